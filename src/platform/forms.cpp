@@ -1,0 +1,155 @@
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/units.h"
+
+namespace platform {
+
+namespace {
+std::vector<QPointer<Form>>& registry()
+{
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
+bool g_quitWhenLast = false;
+std::function<void(int)> g_endHandler;
+
+void scheduleQuitCheck()
+{
+    if (!g_quitWhenLast)
+        return;
+    QTimer::singleShot(0, [] {
+        if (loadedForms().empty())
+            QCoreApplication::quit();
+    });
+}
+} // namespace
+
+Form::Form(const QString& name, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    auto& r = registry();
+    r.erase(std::remove_if(r.begin(), r.end(), [this](const QPointer<Form>& p) {
+                return p.isNull() || p.data() == this;
+            }),
+        r.end());
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    registry().push_back(this);
+    formLoad();
+}
+
+void Form::showForm(bool modal)
+{
+    load();
+    if (m_unloaded)
+        return;
+    if (!modal) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (m_unloaded || !isVisible())
+        return;
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    QPointer<Form> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self)
+        self->m_modalLoop = nullptr;
+}
+
+void Form::unload()
+{
+    if (m_unloading || m_unloaded)
+        return;
+    m_unloading = true;
+    formUnload();
+    m_unloaded = true;
+    auto& r = registry();
+    r.erase(std::remove_if(r.begin(), r.end(), [this](const QPointer<Form>& p) {
+                return p.isNull() || p.data() == this;
+            }),
+        r.end());
+    hide();
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    deleteLater();
+    scheduleQuitCheck();
+}
+
+void Form::setClientSizeTwips(double width, double height)
+{
+    const QSize size(twipsToPx(width), twipsToPx(height));
+    setFixedSize(size);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    unload();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (m_modalLoop && !isVisible())
+        m_modalLoop->quit();
+}
+
+std::vector<Form*> loadedForms()
+{
+    std::vector<Form*> out;
+    for (const auto& p : registry())
+        if (p && p->isLoaded())
+            out.push_back(p.data());
+    return out;
+}
+
+Form* findLoadedForm(const QString& name)
+{
+    for (Form* f : loadedForms())
+        if (f->name() == name)
+            return f;
+    return nullptr;
+}
+
+void setQuitWhenLastFormUnloaded(bool on) { g_quitWhenLast = on; }
+
+void endProgram(int exitCode)
+{
+    if (g_endHandler)
+        g_endHandler(exitCode);
+    std::fflush(nullptr);
+    ::_exit(exitCode);
+}
+
+void setEndProgramHandler(std::function<void(int)> handler) { g_endHandler = std::move(handler); }
+
+} // namespace platform

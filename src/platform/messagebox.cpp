@@ -1,0 +1,104 @@
+#include "platform/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+bool g_scripted = false;
+std::deque<int> g_answers;
+std::vector<ShownMessage> g_shown;
+std::function<void(const ShownMessage&)> g_observer;
+
+QString displayText(QString text)
+{
+    // A lone carriage return is a line break for the user.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+} // namespace
+
+QString programTitle() { return QStringLiteral("Velquor-YX"); }
+
+int MessageBox::defaultAnswer(int style)
+{
+    const int buttons = style & 7;
+    const bool second = (style & vbDefaultButton2) != 0;
+    switch (buttons) {
+    case vbOKCancel: return second ? vbCancel : vbOK;
+    case vbYesNo: return second ? vbNo : vbYes;
+    default: return vbOK;
+    }
+}
+
+int msgBox(const QString& text, int style, std::optional<QString> title)
+{
+    ShownMessage m{text, title.value_or(programTitle()), style};
+    if (g_scripted || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        g_shown.push_back(m);
+        int answer = MessageBox::defaultAnswer(style);
+        if (!g_answers.empty()) {
+            answer = g_answers.front();
+            g_answers.pop_front();
+        }
+        if (g_observer)
+            g_observer(m);
+        return answer;
+    }
+
+    QMessageBox box;
+    box.setWindowTitle(m.title);
+    box.setText(displayText(text));
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    const int buttons = style & 7;
+    const bool second = (style & vbDefaultButton2) != 0;
+    QAbstractButton* b1 = nullptr;
+    QAbstractButton* b2 = nullptr;
+    if (buttons == vbYesNo) {
+        b1 = box.addButton(QMessageBox::Yes);
+        b2 = box.addButton(QMessageBox::No);
+    } else if (buttons == vbOKCancel) {
+        b1 = box.addButton(QMessageBox::Ok);
+        b2 = box.addButton(QMessageBox::Cancel);
+    } else {
+        b1 = box.addButton(QMessageBox::Ok);
+    }
+    if (second && b2)
+        box.setDefaultButton(static_cast<QPushButton*>(b2));
+    else
+        box.setDefaultButton(static_cast<QPushButton*>(b1));
+    box.exec();
+    const auto clicked = box.clickedButton();
+    if (buttons == vbYesNo)
+        return clicked == b1 ? vbYes : vbNo;
+    if (buttons == vbOKCancel)
+        return clicked == b1 ? vbOK : vbCancel;
+    return vbOK;
+}
+
+void MessageBox::setScripted(bool on) { g_scripted = on; }
+bool MessageBox::scripted() { return g_scripted; }
+void MessageBox::setNextAnswer(int answer) { g_answers.push_back(answer); }
+const std::vector<ShownMessage>& MessageBox::shown() { return g_shown; }
+void MessageBox::clearShown()
+{
+    g_shown.clear();
+    g_answers.clear();
+}
+void MessageBox::setObserver(std::function<void(const ShownMessage&)> observer)
+{
+    g_observer = std::move(observer);
+}
+
+} // namespace platform

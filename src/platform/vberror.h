@@ -1,0 +1,38 @@
+#pragma once
+// A run-time error as the program's procedures report it: a number and a
+// description. Procedures that trap errors catch VbError and show its
+// description in a message box titled with their own name.
+#include <QString>
+
+#include <exception>
+
+namespace platform {
+
+class VbError : public std::exception {
+public:
+    VbError(int number, QString description);
+
+    int number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+    // The run-time errors the program meets, with the platform's wording.
+    static VbError overflow();              // 6
+    static VbError subscriptOutOfRange();   // 9
+    static VbError divisionByZero();        // 11
+    static VbError typeMismatch();          // 13
+    static VbError fileNotFound(const QString& path);  // 53
+    static VbError pathNotFound(const QString& path);  // 76
+    static VbError invalidPicture(const QString& path); // 481
+    static VbError resourceNotFound(int id); // 326
+    static VbError cancel();                // 32755, the dialogs' cancel signal
+
+private:
+    int m_number;
+    QString m_description;
+    std::string m_what;
+};
+
+constexpr int kCancelError = 32755;
+
+} // namespace platform

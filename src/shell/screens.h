@@ -1,0 +1,25 @@
+#pragma once
+// One place where windows open other windows, so a screen does not need to
+// know how another is built. Each function creates the window anew (a window
+// that is opened again starts from its design state).
+#include <QString>
+
+namespace platform {
+class Form;
+}
+
+// The start screen, shown without waiting (its load reads edition and settings).
+void showStartScreen();
+// The arrangement screen of a start-screen button tag ("PicVKaZDS", ...), shown without waiting.
+// Returns false when the tag names no arrangement of this program.
+bool showArrangementScreen(const QString& tag);
+// The evaluation screen, shown without waiting over the hidden arrangement screen.
+void showEvaluationScreen();
+// The about box, modal.
+void showAboutBox();
+// The busy window, modal (runs its bar and closes itself).
+void showBusyWindow();
+// The special-series screen, modal.
+void showSpecialSeriesScreen();
+// Tells the user that a part of the program is not available in this version.
+void showNotAvailable(const QString& what);

@@ -1,0 +1,8 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+
+int runProgram(QApplication& app)
+{
+    return app.exec();
+}

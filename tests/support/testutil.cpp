@@ -1,0 +1,78 @@
+#include "testutil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <sqlite3.h>
+
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "shell/globals.h"
+
+namespace testutil {
+
+LocaleGuard::LocaleGuard(QLocale::Language lang)
+    : m_previous(QLocale())
+{
+    QLocale::setDefault(lang == QLocale::German ? german() : QLocale(lang));
+    if (lang == QLocale::English)
+        QLocale::setDefault(english());
+}
+LocaleGuard::~LocaleGuard() { QLocale::setDefault(m_previous); }
+
+BuildGuard::BuildGuard(platform::Build b)
+    : m_previous(platform::currentBuild())
+{
+    platform::setBuild(b);
+}
+BuildGuard::~BuildGuard() { platform::setBuild(m_previous); }
+
+QString sourceDir() { return QStringLiteral(YX_SOURCE_DIR); }
+QString binaryDir() { return QStringLiteral(YX_BINARY_DIR); }
+QString sampleDb() { return binaryDir() + QStringLiteral("/DBYX.db"); }
+
+QString tempDir()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    return dirs.back()->path();
+}
+
+bool makeDb(const QString& path, const QString& sql)
+{
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+QString pdfText(const QString& pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void resetAll()
+{
+    for (platform::Form* f : platform::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::MessageBox::clearShown();
+    resetGlobals();
+}
+
+} // namespace testutil

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers shared by the tests.
+#include <QLocale>
+#include <QString>
+
+#include "platform/resources.h"
+
+namespace testutil {
+
+// Pins the regional settings (and optionally the build) for the lifetime of the guard.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(QLocale::Language lang);
+    ~LocaleGuard();
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale m_previous;
+};
+inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
+inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+class BuildGuard {
+public:
+    explicit BuildGuard(platform::Build b);
+    ~BuildGuard();
+    BuildGuard(const BuildGuard&) = delete;
+    BuildGuard& operator=(const BuildGuard&) = delete;
+
+private:
+    platform::Build m_previous;
+};
+
+// Source and build folders.
+QString sourceDir();
+QString binaryDir();
+// The sample product database built from data/DBYX.sql.
+QString sampleDb();
+// A fresh temporary folder for this test (removed at process end).
+QString tempDir();
+// Creates an SQLite database at path from an SQL script; returns false on an SQL error.
+bool makeDb(const QString& path, const QString& sql);
+// Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).
+QString pdfText(const QString& pdfPath);
+// Clears the message log and the shared state, closes every loaded form.
+void resetAll();
+
+} // namespace testutil
