@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -23,6 +24,15 @@ std::vector<QPointer<Form>>& registry()
 }
 bool g_quitWhenLast = false;
 std::function<void(int)> g_endHandler;
+
+void bringToFront(QWidget* w)
+{
+    // The offscreen platform of the tests has no window stacking.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    w->raise();
+    w->activateWindow();
+}
 
 void scheduleQuitCheck()
 {
@@ -67,14 +77,12 @@ void Form::showForm(bool modal)
         return;
     if (!modal) {
         show();
-        raise();
-        activateWindow();
+        bringToFront(this);
         return;
     }
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     if (m_unloaded || !isVisible())
         return;
     QEventLoop loop;

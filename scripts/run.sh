@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and starts the program on the bundled sample database.
+# scripts/run.sh        English program TamsuYXEc
+# scripts/run.sh de     German program TamsuYXDc
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+prog=TamsuYXEc
+case "${1:-}" in de|DE|german|TamsuYXDc) prog=TamsuYXDc ;; esac
+cd build
+exec "./$prog"

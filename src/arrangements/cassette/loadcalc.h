@@ -1,0 +1,69 @@
+#pragma once
+// The load calculation of the four cassette arrangements: the checks of the
+// distances and loads, the walk over every size of every table set (and the
+// special series), the split of every load over the carriages, and the shared
+// results table gstrResults. Plain functions over the shared tables; the
+// arrangement screens only read their controls, call these and show results.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+enum class CassetteArrangement {
+    Four,      // FrmVKaZDSch: four cassettes on two double rails (m and n)
+    TwoOnTwo,  // FrmZKaZDSch: two cassettes on two double rails (n)
+    TwoOnOne,  // FrmZKaEDSch: two cassettes on one double rail (m)
+    One,       // FrmEKaEDSch: one cassette on one double rail (no distance)
+};
+
+// What differs between the four screens.
+struct ArrangementInfo {
+    QString formName;       // "FrmVKaZDSch", ...
+    int titleText;          // 213..216: the arrangement in the build's language
+    int otherLanguageText;  // 105..108: the arrangement in the other report language
+    bool hasM;              // the screen has the distance box Tb_m
+    bool hasN;              // the screen has the distance box Tb_n
+    int distanceCheckText;  // 321, 319, 320, or 0 for none
+    int firstLabel;         // first LabFo index the display fills (1 for TwoOnTwo, else 0)
+    int markerCount;        // ShpMaxBel elements (4, or 1 for One)
+};
+const ArrangementInfo& arrangementInfo(CassetteArrangement arrangement);
+
+// One load row of the load grid, the five cells as text (direction, force, X, Y, Z).
+struct LoadRow {
+    QString direction, force, x, y, z;
+};
+
+// The outcome of one run of the calculate handler.
+struct CalcRun {
+    enum Status {
+        Completed,         // gstrResults, gsngDistM/N and `loads` hold the new results
+        InputCheckFailed,  // a distance or load check stopped it (its message was shown)
+        RuntimeError,      // an error stopped it (shown with title text 316); nothing replaced
+    };
+    Status status = RuntimeError;
+    // The texts the distance boxes show afterwards (the rounded whole numbers).
+    QString tbM, tbN;
+    // Rows of msngLoads (row J of gstrResults is loads[J - 1]): columns 0..3 the
+    // carriage values, column 4 the value that stands for the size.
+    std::vector<std::array<float, 5>> loads;
+    // Series menu captions: rail series designation, a blank and the size, one per result.
+    QStringList menuCaptions;
+};
+
+// Runs the calculation of an arrangement screen from the texts of its distance
+// boxes (ignored where the screen has no such box) and its load rows (grid rows 1..).
+// Shows the input-check and error messages itself.
+CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, const QString& tbN,
+    const std::vector<LoadRow>& rows);
+
+// What the result display shows for one row of msngLoads: the captions of
+// LabFo(0..4) (an empty optional index is left untouched) and which markers
+// ShpMaxBel(0..3) turn to the mark colour.
+struct LoadDisplay {
+    std::array<QString, 5> labels;        // by LabFo index
+    std::array<bool, 5> labelSet{};       // which LabFo indexes are written
+    std::array<bool, 4> marked{};         // ShpMaxBel(k) gets colour 702
+};
+LoadDisplay showSerieLoads(CassetteArrangement arrangement, const std::array<float, 5>& row);

@@ -1,0 +1,237 @@
+// The stand-in layer: regional number conversions, the message-box service,
+// the collection of loaded forms and colour values.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/regional.h"
+#include "platform/units.h"
+#include "testutil.h"
+
+using namespace platform;
+
+namespace {
+
+struct TextCase {
+    QLocale::Language lang;
+    const char* text;
+    double expected;
+};
+
+TEST(Regional, TextToNumberFollowsTheRegionalSettings)
+{
+    const TextCase cases[] = {
+        {QLocale::German, "12,5", 12.5},
+        {QLocale::German, " 250,5 ", 250.5},
+        {QLocale::German, "-20", -20.0},
+        {QLocale::German, "0,6", 0.6},
+        {QLocale::English, "12.5", 12.5},
+        {QLocale::English, "1234.4", 1234.4},
+        {QLocale::English, "-0.5", -0.5},
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard g(c.lang);
+        EXPECT_DOUBLE_EQ(cDbl(QString::fromUtf8(c.text)), c.expected) << c.text;
+        EXPECT_EQ(cSng(QString::fromUtf8(c.text)), static_cast<float>(c.expected)) << c.text;
+    }
+}
+
+TEST(Regional, TextThatIsNoNumberIsATypeMismatch)
+{
+    struct Bad {
+        QLocale::Language lang;
+        const char* text;
+    };
+    const Bad cases[] = {
+        {QLocale::German, ""},
+        {QLocale::German, ","},
+        {QLocale::German, "1,2,3"},
+        {QLocale::German, "1-2"},
+        {QLocale::German, "abc"},
+        // The other separator is never read as a thousands separator.
+        {QLocale::English, "12,5"},
+        {QLocale::German, "1.234,5"},
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard g(c.lang);
+        try {
+            cSng(QString::fromUtf8(c.text));
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 13) << c.text;
+            EXPECT_EQ(e.description(), QStringLiteral("Type mismatch"));
+        }
+    }
+}
+
+TEST(Regional, ToIntegerRoundsHalvesToEvenAndChecksTheRange)
+{
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {283.5, 284}, {-2.5, -2}, {250.5, 250}, {251.5, 252},
+        {32767.4, 32767}, {-32768.0, -32768},
+    };
+    for (const auto& [v, e] : cases)
+        EXPECT_EQ(cInt(v), e) << v;
+    EXPECT_THROW(cInt(32767.5), VbError);
+    EXPECT_THROW(cInt(-32768.6), VbError);
+    try {
+        cInt(40000);
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_EQ(cLng(2147483647.0), 2147483647);
+    EXPECT_THROW(cLng(2147483648.0), VbError);
+}
+
+TEST(Regional, RoundingToDecimalsGoesHalfToEven)
+{
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.25, 1), 2.2);
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.35, 1), 2.4); // 2.35 in binary lies above the half
+    EXPECT_DOUBLE_EQ(roundHalfEven(12.5), 12.0);
+    EXPECT_DOUBLE_EQ(roundHalfEven(13.5), 14.0);
+}
+
+TEST(Regional, SingleAsTextHasSevenSignificantDigits)
+{
+    struct Case {
+        QLocale::Language lang;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QLocale::German, 1562.5f, "1562,5"},
+        {QLocale::English, 1562.5f, "1562.5"},
+        {QLocale::English, 500.0f, "500"},
+        {QLocale::English, -0.0f, "0"},
+        {QLocale::English, 1.0f / 3.0f, "0.3333333"},
+        {QLocale::German, 2.6f, "2,6"},
+        {QLocale::English, 1234567.0f, "1234567"},
+        {QLocale::English, 12345678.0f, "1.234568E+07"},
+        {QLocale::English, 76700.0f, "76700"},
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard g(c.lang);
+        EXPECT_EQ(strSng(c.value), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST(Regional, NumberPatterns)
+{
+    {
+        testutil::LocaleGuard g(QLocale::German);
+        EXPECT_EQ(formatNumber(1234.4, QStringLiteral("##,##0")), QStringLiteral("1.234"));
+        EXPECT_EQ(formatNumber(1234567, QStringLiteral("##,##0")), QStringLiteral("1.234.567"));
+        EXPECT_EQ(formatNumber(-20, QStringLiteral("##,##0")), QStringLiteral("-20"));
+        EXPECT_EQ(formatNumber(1234.4, QStringLiteral("0")), QStringLiteral("1234"));
+        EXPECT_EQ(formatNumber(0.4, QStringLiteral("0")), QStringLiteral("0"));
+    }
+    testutil::LocaleGuard g(QLocale::English);
+    EXPECT_EQ(formatNumber(1234.4, QStringLiteral("##,##0")), QStringLiteral("1,234"));
+    EXPECT_EQ(formatNumber(2.5, QStringLiteral("0")), QStringLiteral("2"));
+    EXPECT_EQ(formatNumber(-0.2, QStringLiteral("0")), QStringLiteral("0"));
+}
+
+TEST(MessageBoxService, RecordsMessagesAndAnswersWithTheDefaultButton)
+{
+    MessageBox::clearShown();
+    EXPECT_EQ(msgBox(QStringLiteral("a"), vbCritical), vbOK);
+    EXPECT_EQ(msgBox(QStringLiteral("b"), vbQuestion | vbYesNo | vbDefaultButton2, QStringLiteral("T")), vbNo);
+    EXPECT_EQ(msgBox(QStringLiteral("c"), vbYesNo), vbYes);
+    MessageBox::setNextAnswer(vbYes);
+    EXPECT_EQ(msgBox(QStringLiteral("d"), 292), vbYes);
+    ASSERT_EQ(MessageBox::shown().size(), 4u);
+    EXPECT_EQ(MessageBox::shown()[0].title, QStringLiteral("Velquor-YX"));
+    EXPECT_EQ(MessageBox::shown()[1].title, QStringLiteral("T"));
+    EXPECT_EQ(MessageBox::shown()[1].style, 292);
+    // An explicit empty title stays empty.
+    msgBox(QStringLiteral("e"), vbCritical, QString());
+    EXPECT_EQ(MessageBox::shown().back().title, QString());
+    MessageBox::clearShown();
+}
+
+class TestForm : public Form {
+public:
+    TestForm(const QString& name, int* loads, int* unloads)
+        : Form(name), m_loads(loads), m_unloads(unloads) {}
+    bool unloadAgainDuringUnload = false;
+
+protected:
+    void formLoad() override { ++*m_loads; }
+    void formUnload() override
+    {
+        ++*m_unloads;
+        if (unloadAgainDuringUnload)
+            unload(); // a second request while unloading has no effect
+    }
+
+private:
+    int* m_loads;
+    int* m_unloads;
+};
+
+TEST(Forms, LoadedFormsKeepTheirLoadOrderAndLeaveOnUnload)
+{
+    int loads = 0, unloads = 0;
+    auto* a = new TestForm(QStringLiteral("A"), &loads, &unloads);
+    auto* b = new TestForm(QStringLiteral("B"), &loads, &unloads);
+    auto* c = new TestForm(QStringLiteral("C"), &loads, &unloads);
+    c->load();
+    a->load();
+    b->load();
+    a->load(); // loading twice runs the handler once
+    ASSERT_EQ(loadedForms().size(), 3u);
+    EXPECT_EQ(loadedForms()[0]->name(), QStringLiteral("C"));
+    EXPECT_EQ(loadedForms()[1]->name(), QStringLiteral("A"));
+    EXPECT_EQ(loads, 3);
+    b->unloadAgainDuringUnload = true;
+    b->unload();
+    b->unload();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(findLoadedForm(QStringLiteral("B")), nullptr);
+    EXPECT_EQ(findLoadedForm(QStringLiteral("A")), a);
+    a->close(); // closing by the frame unloads
+    EXPECT_EQ(unloads, 2);
+    ASSERT_EQ(loadedForms().size(), 1u);
+    c->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loadedForms().empty());
+}
+
+TEST(Forms, ModalShowReturnsWhenTheFormUnloadsItself)
+{
+    int loads = 0, unloads = 0;
+    auto* f = new TestForm(QStringLiteral("Modal"), &loads, &unloads);
+    QTimer::singleShot(20, f, [f] { f->unload(); });
+    f->showForm(true);
+    EXPECT_EQ(unloads, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loadedForms().empty());
+}
+
+TEST(Forms, EndProgramGoesThroughTheInstalledHandler)
+{
+    EXPECT_THROW(endProgram(3), ProgramEnded);
+    try {
+        endProgram(7);
+    } catch (const ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 7);
+    }
+}
+
+TEST(Units, ColourValuesAreBlueGreenRed)
+{
+    EXPECT_EQ(vbColor(16711680), QColor(0, 0, 255));
+    EXPECT_EQ(vbColor(255), QColor(255, 0, 0));
+    EXPECT_EQ(vbColor(0xFFC0C0), QColor(192, 192, 255));
+    EXPECT_EQ(vbColor(0x00FFFF), QColor(255, 255, 0));
+    EXPECT_EQ(vbColor(-2147483634), vbColor(kVbSysHighlightText));
+    EXPECT_EQ(twipsToPx(1440), twipsToPx(720) * 2);
+}
+
+} // namespace
