@@ -54,6 +54,8 @@ TEST(Regional, TextThatIsNoNumberIsATypeMismatch)
         {QLocale::German, "1,2,3"},
         {QLocale::German, "1-2"},
         {QLocale::German, "abc"},
+        {QLocale::German, "drei"},
+        {QLocale::English, "e"},
         // The other separator is never read as a thousands separator.
         {QLocale::English, "12,5"},
         {QLocale::German, "1.234,5"},
@@ -67,6 +69,25 @@ TEST(Regional, TextThatIsNoNumberIsATypeMismatch)
             EXPECT_EQ(e.number(), 13) << c.text;
             EXPECT_EQ(e.description(), QStringLiteral("Type mismatch"));
         }
+    }
+}
+
+TEST(Regional, ANumberBeyondTheRangeIsAnOverflow)
+{
+    testutil::LocaleGuard g(QLocale::English);
+    for (const char* text : {"1e400", "-2e999"}) {
+        try {
+            cDbl(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 6) << text;
+        }
+    }
+    try {
+        cSng(QStringLiteral("1e39"));
+        ADD_FAILURE();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 6);
     }
 }
 

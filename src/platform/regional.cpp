@@ -1,5 +1,7 @@
 #include "platform/regional.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -19,8 +21,10 @@ double cDbl(const QString& text)
     bool ok = false;
     const double v = loc.toDouble(t, &ok);
     if (!ok) {
-        // A number out of the double range is reported as an overflow, not as text.
-        if (t.contains(QChar('e'), Qt::CaseInsensitive) || t.size() > 300)
+        // A well-formed number out of the double range is an overflow, not a mismatch.
+        static const QRegularExpression huge(
+            QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)[eE][+-]?\\d+$"));
+        if (huge.match(t).hasMatch())
             throw VbError::overflow();
         throw VbError::typeMismatch();
     }

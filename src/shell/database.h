@@ -8,6 +8,7 @@
 // information; 23 stored special series.
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -26,8 +27,14 @@ void sBerDat(int16_t query, int16_t sub, int16_t tblAnz);
 // The name of the n-th entry of a "/"-ended name list ("" when there is none).
 QString tableNameAt(const QString& list, int n);
 
+// The three table names (roles a, b, c) of table set n, taken from gstrTblNam.
+std::array<QString, 3> tableSetNames(int n);
+
 // Full path of the product database file.
 QString databasePath();
+
+// True for a plain SQL identifier: a letter or "_" followed by letters, digits or "_".
+bool isPlainIdentifier(const QString& name);
 
 // The busy window shown before a query with the busy flag; installed by the
 // shell's windows (nothing happens while none is installed, as in tests).
