@@ -23,6 +23,9 @@ float gfsngShare11(float F, float u, float L, int16_t flag);
 float gfsngMax4(float a, float b, float c, float d);
 // Load factors k1 and k2 and the moment rating (messages "Error gfsngK1!",
 // "Error gfsngK2!", "Error gfsngMocMc" on bad arguments, result 0).
-float gfsngK1(float A, float B, float C);
-float gfsngK2(float A, float B, int16_t N);
+// A caller that computes k1 or k2 many times in one run may pass `shownOnce`:
+// the message is then shown only while *shownOnce is false, and *shownOnce
+// becomes true when it is shown. The result is the same either way.
+float gfsngK1(float A, float B, float C, bool* shownOnce = nullptr);
+float gfsngK2(float A, float B, int16_t N, bool* shownOnce = nullptr);
 float gfsngMocMc(int32_t C, float A, float B, float C2, int16_t N);

@@ -42,6 +42,8 @@ struct CalcRun {
         InputCheckFailed,  // a distance or load check stopped it (its message was shown)
         RuntimeError,      // an error stopped it (shown with title text 316); nothing replaced
     };
+    // A run with fewer than four results is Completed: its tables are whole,
+    // only the default display of result 4 (loads[3]) has nothing to show.
     Status status = RuntimeError;
     // The texts the distance boxes show afterwards (the rounded whole numbers).
     QString tbM, tbN;

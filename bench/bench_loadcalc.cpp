@@ -1,0 +1,104 @@
+// One calculation of each cassette arrangement with 100 load rows over every
+// size of every table set of the sample product database, as the calculate
+// command runs it (database reads included).
+#include <benchmark/benchmark.h>
+
+#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/cassette/loadcalc.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+#include "shell/database.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/tablesets.h"
+
+#include <vector>
+
+namespace {
+
+// 100 load rows in every direction, spread inside and outside the carriages.
+std::vector<LoadRow> hundredLoads()
+{
+    const char* directions[] = {"Z +", "- Z", "Y +", "- Y", "X +", "- X"};
+    std::vector<LoadRow> rows;
+    for (int r = 0; r < 100; ++r) {
+        rows.push_back({QString::fromLatin1(directions[r % 6]), QString::number(100 + 37 * r),
+            QString::number(-150 + (r * 29) % 300), QString::number(-80 + (r * 17) % 160),
+            QString::number((r * 7) % 50)});
+    }
+    return rows;
+}
+
+void runArrangement(benchmark::State& state, CassetteArrangement arrangement, const char* tbM, const char* tbN)
+{
+    platform::MessageBox::setScripted(true);
+    platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
+    sSetField();
+    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    gintSonder = 0;
+    const std::vector<LoadRow> rows = hundredLoads();
+
+    const CalcRun check = calculateLoads(arrangement, tbM, tbN, rows);
+    if (check.status != CalcRun::Completed) {
+        state.SkipWithError("the calculation did not complete");
+        return;
+    }
+    for (auto _ : state) {
+        const CalcRun run = calculateLoads(arrangement, tbM, tbN, rows);
+        benchmark::DoNotOptimize(run.loads.data());
+    }
+    state.counters["sets"] = gintTblAnz;
+    state.counters["sizes"] = static_cast<double>(check.loads.size());
+    platform::MessageBox::clearShown();
+}
+
+// The split alone: the same 100 rows over the same sizes, with the geometry
+// rows read from the database once beforehand.
+void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, float m, float n)
+{
+    platform::MessageBox::setScripted(true);
+    platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
+    sSetField();
+    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    std::vector<StrTable> sets;
+    for (int16_t set = 1; set <= gintTblAnz; ++set) {
+        sBerDat(set, 0, gintTblAnz);
+        sets.push_back(gstrSerieData);
+    }
+    const std::vector<LoadRow> rows = hundredLoads();
+    for (auto _ : state) {
+        auto distribution = cassette::makeDistribution(arrangement, m, n);
+        std::vector<cassette::RowCache> cache(rows.size());
+        for (const StrTable& table : sets) {
+            gstrSerieData = table;
+            const int sizes = gstrSerieData.rowHi();
+            distribution->beginSet(sizes);
+            cassette::distributeSet(*distribution, rows, cache, sizes);
+            for (int i = 1; i <= sizes; ++i)
+                benchmark::DoNotOptimize(distribution->result(i));
+        }
+    }
+    platform::MessageBox::clearShown();
+}
+
+void BM_LoadSplitFour(benchmark::State& state) { splitArrangement(state, CassetteArrangement::Four, 200, 100); }
+void BM_LoadSplitTwoOnTwo(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnTwo, 0, 100); }
+void BM_LoadSplitTwoOnOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnOne, 200, 0); }
+void BM_LoadSplitOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::One, 0, 0); }
+
+BENCHMARK(BM_LoadSplitFour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSplitTwoOnTwo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSplitTwoOnOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSplitOne)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadCalcFour(benchmark::State& state) { runArrangement(state, CassetteArrangement::Four, "200", "100"); }
+void BM_LoadCalcTwoOnTwo(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnTwo, "", "100"); }
+void BM_LoadCalcTwoOnOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnOne, "200", ""); }
+void BM_LoadCalcOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::One, "", ""); }
+
+BENCHMARK(BM_LoadCalcFour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCalcTwoOnTwo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCalcTwoOnOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCalcOne)->Unit(benchmark::kMicrosecond);
+
+} // namespace
