@@ -1,7 +1,15 @@
 #include "shell/screens.h"
 
+#include <map>
+
+#include "arrangements/cassette/arrangementscreen.h"
+#include "evaluation/frmauswertung.h"
+#include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "shell/frmabout.h"
+#include "shell/frmbusy.h"
+#include "shell/frmstart.h"
 
 void showNotAvailable(const QString& what)
 {
@@ -12,24 +20,54 @@ void showNotAvailable(const QString& what)
     platform::msgBox(text, platform::vbInformation);
 }
 
-void showStartScreen() { }
+void showStartScreen()
+{
+    if (platform::Form* open = platform::findLoadedForm(QStringLiteral("FrmStart"))) {
+        open->showForm(false);
+        return;
+    }
+    auto* start = new FrmStart();
+    start->showForm(false);
+}
 
 bool showArrangementScreen(const QString& tag)
 {
-    showNotAvailable(tag);
-    return true;
+    static const std::map<QString, CassetteArrangement> cassettes{
+        {QStringLiteral("PicVKaZDS"), CassetteArrangement::Four},
+        {QStringLiteral("PicZKaZDS"), CassetteArrangement::TwoOnTwo},
+        {QStringLiteral("PicZKaEDS"), CassetteArrangement::TwoOnOne},
+        {QStringLiteral("PicEKaEDS"), CassetteArrangement::One},
+    };
+    if (const auto it = cassettes.find(tag); it != cassettes.end()) {
+        openArrangementScreen(it->second);
+        return true;
+    }
+    if (tag == QLatin1String("PicERoEES") || tag == QLatin1String("PicZRoEES")) {
+        showNotAvailable(platform::currentBuild() == platform::Build::German
+                ? QStringLiteral("Die Anordnung mit Rollenschuhen")
+                : QStringLiteral("The arrangement with roller shoes"));
+        return false;
+    }
+    return false;
 }
 
 void showEvaluationScreen()
 {
-    showNotAvailable(platform::currentBuild() == platform::Build::German
-            ? QStringLiteral("Die Auswertung")
-            : QStringLiteral("The evaluation"));
+    auto* evaluation = new FrmAuswertung();
+    evaluation->showForm(false);
 }
 
-void showAboutBox() { }
+void showAboutBox()
+{
+    auto* about = new FrmAbout();
+    about->showForm(true);
+}
 
-void showBusyWindow() { }
+void showBusyWindow()
+{
+    auto* busy = new FrmBusy();
+    busy->showForm(true);
+}
 
 void showSpecialSeriesScreen()
 {

@@ -1,8 +1,28 @@
 #include "shell/startup.h"
 
+#include "platform/forms.h"
+#include "shell/database.h"
+#include "shell/frmlogo.h"
+#include "shell/globals.h"
+#include "shell/screens.h"
+#include "shell/startuplogic.h"
+
 #include <QApplication>
 
+// The program takes no command line: the arguments are not looked at.
 int runProgram(QApplication& app)
 {
+    app.setQuitOnLastWindowClosed(false);
+    // Every query that asks for it shows the busy window first.
+    setBusyWindowHook(showBusyWindow);
+
+    showSplash();
+    gstrSonderEingabe = QStringList{QString()};
+    msubSetVersion();
+    showStartScreen();
+
+    platform::setQuitWhenLastFormUnloaded(true);
+    if (platform::loadedForms().empty())
+        return 0;
     return app.exec();
 }
