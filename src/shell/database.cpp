@@ -12,8 +12,10 @@
 #include <QLocale>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -88,13 +90,50 @@ bool isTableSetQuery(int16_t query)
     return (query >= 1 && query <= gintTblAnz) || query == 20;
 }
 
+// Prepared statements of the current connection by SQL text: parsing the
+// SQL costs more than running it. Cleared whenever the connection changes.
+std::map<QByteArray, StmtHandle>& statementCache()
+{
+    static std::map<QByteArray, StmtHandle> cache;
+    return cache;
+}
+
+// A statement ready to run; it is reset when the guard goes, so no read
+// transaction stays open between queries.
+class Statement {
+public:
+    Statement(sqlite3* db, const QByteArray& sql)
+    {
+        auto& cache = statementCache();
+        auto it = cache.find(sql);
+        if (it == cache.end()) {
+            sqlite3_stmt* raw = nullptr;
+            if (sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()),
+                    SQLITE_PREPARE_PERSISTENT, &raw, nullptr)
+                != SQLITE_OK)
+                databaseError(sqliteMessage(db));
+            if (!raw)
+                databaseError(QStringLiteral("The query is empty."));
+            it = cache.emplace(sql, StmtHandle(raw)).first;
+        }
+        m_st = it->second.get();
+    }
+    ~Statement()
+    {
+        sqlite3_reset(m_st);
+        sqlite3_clear_bindings(m_st);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_st; }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
 bool tableExists(sqlite3* db, const QString& name)
 {
-    sqlite3_stmt* raw = nullptr;
-    const char* sql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
-        databaseError(sqliteMessage(db));
-    StmtHandle st(raw);
+    Statement st(db, QByteArrayLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     const QByteArray n = name.toUtf8();
     sqlite3_bind_text(st.get(), 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(st.get());
@@ -154,13 +193,7 @@ Recordset* recordsetFor(int16_t query)
 
 Recordset runQuery(sqlite3* db, const QString& sql)
 {
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)
-        databaseError(sqliteMessage(db));
-    if (!raw)
-        databaseError(QStringLiteral("The query is empty."));
-    StmtHandle st(raw);
+    Statement st(db, sql.toUtf8());
     Recordset rs;
     const int cols = sqlite3_column_count(st.get());
     for (int j = 0; j < cols; ++j)
@@ -293,6 +326,61 @@ void conStrSQL(int16_t query, int16_t sub)
     }
 }
 
+namespace {
+
+// The read-only connection to the product database. Opening a connection
+// parses the whole schema, which costs more than the queries themselves, so
+// the connection is kept while the file stays the same one (same path, same
+// file identity, size and modification time); any change opens a new one.
+// SQLite itself sees changes written into the file between two queries.
+struct CachedConnection {
+    QString path;
+    struct stat identity {};
+    DbHandle db;
+};
+
+CachedConnection& cachedConnection()
+{
+    static CachedConnection cache;
+    return cache;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+sqlite3* connection(const QString& path)
+{
+    CachedConnection& cache = cachedConnection();
+    const QByteArray file = QFile::encodeName(path);
+    struct stat now {};
+    const bool exists = ::stat(file.constData(), &now) == 0;
+    if (exists && cache.db && cache.path == path && sameFile(cache.identity, now))
+        return cache.db.get();
+    statementCache().clear();
+    cache.db.reset();
+
+    // Read-only; a missing file is not created.
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK)
+        databaseError(QStringLiteral("%1: %2").arg(sqliteMessage(raw), path));
+    sqlite3_busy_timeout(db.get(), 1000);
+    if (sqlite3_create_function_v2(db.get(), "cstr", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   &cstrFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        databaseError(sqliteMessage(db.get()));
+    cache.path = path;
+    cache.identity = now;
+    cache.db = std::move(db);
+    return cache.db.get();
+}
+
+} // namespace
+
 void msubSearchDB(int16_t query, bool busy, int16_t sub)
 {
     try {
@@ -300,18 +388,7 @@ void msubSearchDB(int16_t query, bool busy, int16_t sub)
         if (busy)
             runBusyWindowHook();
 
-        // A new read-only connection for every query; a missing file is not created.
-        const QString path = databasePath();
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-        DbHandle db(raw);
-        if (rc != SQLITE_OK)
-            databaseError(QStringLiteral("%1: %2").arg(sqliteMessage(raw), path));
-        sqlite3_busy_timeout(db.get(), 1000);
-        if (sqlite3_create_function_v2(db.get(), "cstr", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       &cstrFunction, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            databaseError(sqliteMessage(db.get()));
+        sqlite3* db = connection(databasePath());
 
         Recordset* target = recordsetFor(query);
         if (!target) {
@@ -319,9 +396,9 @@ void msubSearchDB(int16_t query, bool busy, int16_t sub)
             return;
         }
         if (isTableSetQuery(query))
-            checkTableSet(db.get(), query == 20 ? sub : query);
+            checkTableSet(db, query == 20 ? sub : query);
 
-        Recordset rs = runQuery(db.get(), gstrSQL);
+        Recordset rs = runQuery(db, gstrSQL);
         if (query == 0)
             sortByText(rs, 0);
         else if (query == 21)
