@@ -1,0 +1,328 @@
+// The evaluation's text export: the text, its bytes in Windows-1252 against
+// golden files, and the roads of writing the file (default name, cancel,
+// overwrite, and files that cannot be written).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "evaluation/evalexport.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+#include "shell/globals.h"
+#include "testutil.h"
+
+using evaluation::SaveOutcome;
+using platform::Build;
+
+namespace {
+
+const QDate kDate(2024, 3, 7);
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The shared tables of one evaluation: two loads, two evaluated sizes.
+void fillTables(Build build)
+{
+    const bool de = build == Build::German;
+    gintEdition = 1;
+    gstrArrangement = {de ? QStringLiteral("Vier Kassetten mit zwei Doppelschienen")
+                          : QStringLiteral("Four cassettes with two double rails"),
+        de ? QStringLiteral("Four cassettes with two double rails")
+           : QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
+    gsngSiko = 2.5f;
+    gsngDistM = 500.0f;
+    gsngDistN = 0.0f;
+    gstrForces.redim(0, 1, 0, 4);
+    const QStringList f0 = {"Z +", de ? "1.500 N" : "1,500 N", "10 mm", "-20 mm", "0 mm"};
+    const QStringList f1 = {"- Y", "250 N", "0 mm", "0 mm", "35 mm"};
+    for (int c = 0; c < 5; ++c) {
+        gstrForces(0, c) = f0[c];
+        gstrForces(1, c) = f1[c];
+    }
+    gstrEvaluation.redim(1, 2, 0, 9);
+    const QStringList e1 = de
+        ? QStringList{"YT15", "15", "T-15", "41.200 N", "28.500 N", "1.235 N", "33,4", "231.895 km",
+              "Sicherheit ausreichend.", "Safety ok."}
+        : QStringList{"YT15", "15", "T-15", "41,200 N", "28,500 N", "1,235 N", "33.4", "231,895 km", "Safety ok.",
+              "Sicherheit ausreichend."};
+    const QStringList e2 = de
+        ? QStringList{"YT20", "20", "T-20", "52.000 N", "36.000 N", "12.500 N", "4,2", "79.601 km",
+              "Kassettenabstand zu gering!", "Cassettes too narrow!"}
+        : QStringList{"YT20", "20", "T-20", "52,000 N", "36,000 N", "12,500 N", "4.2", "79,601 km",
+              "cassettes too narrow!", "Kassettenabstand zu gering!"};
+    for (int c = 0; c < 10; ++c) {
+        gstrEvaluation(1, c) = e1[c];
+        gstrEvaluation(2, c) = e2[c];
+    }
+}
+
+class EvalExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = testutil::tempDir();
+        m_oldFolder = platform::programFolder();
+    }
+    void TearDown() override
+    {
+        platform::setProgramFolder(m_oldFolder);
+        testutil::resetAll();
+    }
+    QString m_dir, m_oldFolder;
+};
+
+TEST_F(EvalExport, FileMatchesGoldenBytesInBothLanguages)
+{
+    struct G {
+        QLocale::Language lang;
+        Build build;
+        const char* golden;
+    };
+    for (const G& g : {G{QLocale::German, Build::German, "evaluation_de.txt"},
+             G{QLocale::English, Build::English, "evaluation_en.txt"}}) {
+        SCOPED_TRACE(g.golden);
+        testutil::LocaleGuard lg(g.lang);
+        testutil::BuildGuard bg(g.build);
+        fillTables(g.build);
+        QString text;
+        evaluation::sSave(text, kDate);
+        const QString path = m_dir + "/" + g.golden;
+        EXPECT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
+        const QByteArray expected = readAll(testutil::sourceDir() + "/tests/golden/" + g.golden);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(readAll(path), expected);
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
+        testutil::resetAll();
+    }
+}
+
+TEST_F(EvalExport, GermanUmlautsAreSingleBytes)
+{
+    testutil::LocaleGuard lg(QLocale::German);
+    testutil::BuildGuard bg(Build::German);
+    fillTables(Build::German);
+    QString text;
+    evaluation::sSave(text, kDate);
+    const QString path = m_dir + "/umlaut.txt";
+    ASSERT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x47\x72\xF6\xDF\x65", 5))); // "Größe"
+    EXPECT_TRUE(bytes.endsWith("\t\r\n\r\n"));
+    EXPECT_FALSE(bytes.contains("Cassettes too narrow!")); // field 9 is not written
+}
+
+TEST_F(EvalExport, Windows1252Conversion)
+{
+    const struct {
+        QString in;
+        QByteArray out;
+    } cases[] = {
+        {QString::fromUtf8("Größe"), QByteArray("\x47\x72\xF6\xDF\x65")},
+        {QString::fromUtf8("5 € – ok"), QByteArray("5 \x80 \x96 ok")},
+        {QString::fromUtf8("ĀxŁ"), QByteArray("?x?")},
+        {QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), QByteArray("a?b")}, // beyond the BMP
+        {QString(), QByteArray()},
+        {QStringLiteral("\t\r\n"), QByteArray("\t\r\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluation::toWindows1252(c.in), c.out) << c.in.toStdString();
+}
+
+TEST_F(EvalExport, ShortDateFollowsTheRegionalSettings)
+{
+    for (auto [lang, date] : {std::pair{QLocale::German, "07.03.24"}, std::pair{QLocale::English, "3/7/24"}}) {
+        testutil::LocaleGuard lg(lang);
+        QString text;
+        evaluation::sSave(text, kDate);
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(date) + "\r\n")) << text.left(20).toStdString();
+    }
+}
+
+TEST_F(EvalExport, NothingTickedGivesOneLineOfNineTabs)
+{
+    fillTables(Build::English);
+    gstrEvaluation.redim(1, 1, 0, 9);
+    QString text;
+    evaluation::sSave(text, kDate);
+    EXPECT_TRUE(text.endsWith("Lifetime\tComment\r\n\t\t\t\t\t\t\t\t\t\r\n")) << text.right(60).toStdString();
+}
+
+TEST_F(EvalExport, CustomerEditionAddressLines)
+{
+    fillTables(Build::English);
+    gintEdition = 3;
+    // Customer settings: "_" stands for an empty line.
+    const QStringList keys = {"117", "118", "119", "120", "121", "122"};
+    const QStringList values = {"Report", "Firm", "Road 2", "Town", "Phone 1", "_"};
+    gstrSettingTbl.redim(0, 5, 0, 1);
+    for (int i = 0; i < 6; ++i) {
+        gstrSettingTbl(i, 0) = keys[i];
+        gstrSettingTbl(i, 1) = values[i];
+    }
+    QString text;
+    evaluation::sSave(text, kDate);
+    const QStringList lines = text.split("\r\n");
+    ASSERT_GT(lines.size(), 9);
+    EXPECT_EQ(lines[1], "Report");
+    EXPECT_EQ(lines[2], "Contact:"); // straight from the string table in every edition
+    EXPECT_EQ(lines[3], "Firm");
+    EXPECT_EQ(lines[6], "Phone 1");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "Arrangement:\tFour cassettes with two double rails");
+}
+
+TEST_F(EvalExport, EmptyNameWritesTheDefaultFileAndSaysWhere)
+{
+    for (Build build : {Build::German, Build::English}) {
+        testutil::BuildGuard bg(build);
+        platform::MessageBox::clearShown();
+        platform::setProgramFolder(m_dir);
+        EXPECT_EQ(evaluation::writeExportFile("x", QString()), SaveOutcome::WrittenDefault);
+        EXPECT_EQ(readAll(m_dir + "/Holvek.txt"), QByteArray("x\r\n"));
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const auto& m = platform::MessageBox::shown().front();
+        EXPECT_EQ(m.style, platform::vbExclamation);
+        if (build == Build::German) {
+            EXPECT_EQ(m.title, "Datei wurde gespeichert");
+            EXPECT_EQ(m.text, "Die Datei wurde als:" + m_dir + "/Holvek.txt gespeichert!");
+        } else {
+            EXPECT_EQ(m.title, "File was saved");
+            EXPECT_EQ(m.text, "This file was saved as:" + m_dir + "/Holvek.txt!");
+        }
+    }
+}
+
+TEST_F(EvalExport, CancelTouchesNothing)
+{
+    const QString path = m_dir + "/keep.txt";
+    writeFile(path, "old");
+    platform::setProgramFolder(m_dir);
+    EXPECT_EQ(evaluation::writeExportFile("new", std::nullopt), SaveOutcome::Cancelled);
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(m_dir + "/Holvek.txt"));
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+TEST_F(EvalExport, SavingTwiceOverwrites)
+{
+    const QString path = m_dir + "/twice.txt";
+    ASSERT_EQ(evaluation::writeExportFile("first line", path), SaveOutcome::Written);
+    ASSERT_EQ(evaluation::writeExportFile("2nd", path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("2nd\r\n"));
+}
+
+void expectFailureMessage(const QString& path)
+{
+    const auto& shown = platform::MessageBox::shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].style, platform::vbCritical);
+    EXPECT_EQ(shown[0].title, QString::fromUtf8("MenüSpeichern_Click!"));
+    EXPECT_TRUE(shown[0].text.contains(path)) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains("could not be saved")) << shown[0].text.toStdString();
+}
+
+TEST_F(EvalExport, FolderAsFileName)
+{
+    const QString folder = m_dir + "/afolder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/inside.txt", "inside");
+    EXPECT_EQ(evaluation::writeExportFile("text", folder), SaveOutcome::Failed);
+    expectFailureMessage(folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(readAll(folder + "/inside.txt"), QByteArray("inside"));
+}
+
+TEST_F(EvalExport, MissingFolder)
+{
+    const QString path = m_dir + "/no/such/folder/out.txt";
+    EXPECT_EQ(evaluation::writeExportFile("text", path), SaveOutcome::Failed);
+    expectFailureMessage(path);
+}
+
+// A folder nobody can write into; as root a plain chmod is not enough, so the
+// folder is made immutable as well. Undone when the guard goes.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& dir)
+        : m_dir(dir)
+    {
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (writable() && QProcess::execute("chattr", {"+i", dir}) == 0)
+            m_immutable = true;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            QProcess::execute("chattr", {"-i", m_dir});
+        QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool writable() const
+    {
+        QFile probe(m_dir + "/.probe");
+        const bool ok = probe.open(QIODevice::WriteOnly);
+        if (ok)
+            probe.remove();
+        return ok;
+    }
+
+private:
+    QString m_dir;
+    bool m_immutable = false;
+};
+
+TEST_F(EvalExport, ReadOnlyFolderKeepsTheOldFile)
+{
+    const QString folder = m_dir + "/ro";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/old.txt";
+    writeFile(path, "old content");
+    ReadOnlyFolder guard(folder);
+    if (guard.writable())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    EXPECT_EQ(evaluation::writeExportFile("new", path), SaveOutcome::Failed);
+    expectFailureMessage(path);
+    EXPECT_EQ(readAll(path), QByteArray("old content"));
+}
+
+TEST_F(EvalExport, WriteFailingHalfwayLeavesTheOldFile)
+{
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    const QString path = m_dir + "/big.txt";
+    writeFile(path, "old content");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto outcome = evaluation::writeExportFile(QString(20000, QLatin1Char('x')), path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(outcome, SaveOutcome::Failed);
+    expectFailureMessage(path);
+    EXPECT_EQ(readAll(path), QByteArray("old content"));
+    // No half-written companion file is left beside it.
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"big.txt"});
+}
+
+} // namespace
