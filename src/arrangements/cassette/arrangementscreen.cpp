@@ -1,0 +1,851 @@
+#include "arrangements/cassette/arrangementscreen.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QToolBar>
+
+#include <optional>
+
+#include "arrangements/cassette/controlarray.h"
+#include "arrangements/cassette/drawing.h"
+#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/cassette/loaddialog.h"
+#include "platform/flexgrid.h"
+#include "platform/messagebox.h"
+#include "platform/regional.h"
+#include "platform/resources.h"
+#include "platform/units.h"
+#include "platform/vberror.h"
+#include "shell/globals.h"
+#include "shell/modweb.h"
+#include "shell/screens.h"
+#include "shell/settings.h"
+
+using platform::twipsToPx;
+using platform::VbError;
+
+namespace {
+
+QRect twipsRect(double x, double y, double w, double h)
+{
+    return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
+}
+
+// Design measures of the window in twips.
+constexpr double kClientWidth = 11160;
+constexpr double kClientHeight = 8250;
+constexpr double kBandHeight = 1170;
+constexpr double kLogoWidth = 930;
+constexpr double kLogoHeight = 1065;
+constexpr double kFrameLeft = 120, kFrameTop = 1290, kFrameWidth = 10920, kFrameHeight = 4800;
+constexpr double kGridTop = 6210, kGridHeight = 1920;
+constexpr double kLabelWidth = 510, kLabelHeight = 255;
+constexpr double kMarkerSize = 210;
+constexpr double kBoxWidth = 900, kBoxHeight = 285;
+
+const QString kToolbarKeys[] = {QStringLiteral("Inhalt"), QStringLiteral("Zurück"),
+    QStringLiteral("Berechnen"), QStringLiteral("Weiter")};
+
+struct TwipsRect {
+    double x, y, w, h;
+};
+
+struct LabelPlace {
+    int index;
+    TwipsRect rect;
+    Qt::Alignment align;
+};
+
+struct DimensionLine {
+    int index;
+    LineWidget::Style style;
+    QPointF from, to;
+};
+
+// What the drawing of one arrangement holds, in twips inside the drawing area.
+struct DrawingPlan {
+    std::vector<TwipsRect> shape1;         // cassettes: plan view, then side view
+    std::vector<TwipsRect> shape2;         // double rails: plan view, then side view
+    std::vector<QPointF> markers;          // centres of ShpMaxBel(0..)
+    std::vector<LabelPlace> labFo;         // result labels
+    std::vector<DimensionLine> linAbst;    // dimension lines
+    std::optional<TwipsRect> tbM, tbN;     // distance boxes
+    std::vector<std::pair<QString, TwipsRect>> symbols;  // symbols beside result labels
+    bool swappedRightY = false;         // one rail: elements 6 and 7 swap ("- Y" is element 6, still below)
+};
+
+// Rails and markers at the rail distance n: rails centred at y 1300 (+n/2) and 3100 (-n/2).
+constexpr double kTopRailY = 1300, kBottomRailY = 3100, kSingleRailY = 2200;
+
+DimensionLine line(int index, LineWidget::Style style, double x1, double y1, double x2, double y2)
+{
+    return DimensionLine{index, style, QPointF(x1, y1), QPointF(x2, y2)};
+}
+
+void addRailDistanceN(DrawingPlan& d)
+{
+    d.linAbst.push_back(line(3, LineWidget::Style::Extension, 6950, kTopRailY, 7400, kTopRailY));
+    d.linAbst.push_back(line(4, LineWidget::Style::Extension, 6950, kBottomRailY, 7400, kBottomRailY));
+    d.linAbst.push_back(line(5, LineWidget::Style::Dimension, 7300, kTopRailY, 7300, kBottomRailY));
+    d.tbN = TwipsRect{7300 - kBoxWidth / 2, (kTopRailY + kBottomRailY) / 2 - kBoxHeight / 2,
+        kBoxWidth, kBoxHeight};
+}
+
+void addCassetteDistanceM(DrawingPlan& d, double extensionTop, double lineY)
+{
+    d.linAbst.push_back(line(0, LineWidget::Style::Extension, 3900, extensionTop, 3900, lineY + 150));
+    d.linAbst.push_back(line(1, LineWidget::Style::Extension, 5900, extensionTop, 5900, lineY + 150));
+    d.linAbst.push_back(line(2, LineWidget::Style::Dimension, 3900, lineY, 5900, lineY));
+    d.tbM = TwipsRect{4900 - kBoxWidth / 2, lineY - kBoxHeight / 2, kBoxWidth, kBoxHeight};
+}
+
+// Side view (seen along the rails): rail sections with the cassettes on their +Z side.
+void addSideView(DrawingPlan& d, const std::vector<double>& railCentres, double railHeight,
+    double cassetteHeight)
+{
+    for (double y : railCentres)
+        d.shape2.push_back(TwipsRect{7700, y - railHeight / 2, 300, railHeight});
+    for (double y : railCentres)
+        d.shape1.push_back(TwipsRect{8000, y - cassetteHeight / 2, 450, cassetteHeight});
+}
+
+DrawingPlan drawingPlan(CassetteArrangement arrangement)
+{
+    DrawingPlan d;
+    const auto twoRails = [&d] {
+        d.shape2.push_back(TwipsRect{2900, kBottomRailY - 90, 4000, 180});
+        d.shape2.push_back(TwipsRect{2900, kTopRailY - 90, 4000, 180});
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    switch (arrangement) {
+    case CassetteArrangement::Four: {
+        twoRails();
+        // Cassettes 1 to 4 at (-m/2, -n/2), (-m/2, +n/2), (+m/2, -n/2), (+m/2, +n/2).
+        const double xs[] = {3900, 3900, 5900, 5900};
+        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
+        for (int k = 0; k < 4; ++k)
+            d.shape1.push_back(TwipsRect{xs[k] - 450, ys[k] - 210, 900, 420});
+        for (int k = 0; k < 4; ++k) {
+            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
+            d.markers.push_back(QPointF(xs[k] - 300, my));
+            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, my - kLabelHeight / 2, 1100, kLabelHeight}, left});
+        }
+        addCassetteDistanceM(d, 3750, 4250);
+        addRailDistanceN(d);
+        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
+        break;
+    }
+    case CassetteArrangement::TwoOnTwo: {
+        twoRails();
+        d.shape1.push_back(TwipsRect{4150, kBottomRailY - 210, 1500, 420});
+        d.shape1.push_back(TwipsRect{4150, kTopRailY - 210, 1500, 420});
+        // Positions 1 to 4: the ends of the cassettes at (-L/2, -n/2), (-L/2, +n/2), (+L/2, -n/2), (+L/2, +n/2).
+        const double xs[] = {4300, 4300, 5500, 5500};
+        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
+        for (int k = 0; k < 4; ++k) {
+            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
+            d.markers.push_back(QPointF(xs[k], my));
+            const bool leftEnd = xs[k] < 4900;
+            const TwipsRect r = leftEnd ? TwipsRect{xs[k] - 1250, my - kLabelHeight / 2, 1100, kLabelHeight}
+                                        : TwipsRect{xs[k] + 150, my - kLabelHeight / 2, 1100, kLabelHeight};
+            d.labFo.push_back(LabelPlace{k + 1, r, leftEnd ? right : left});
+        }
+        addRailDistanceN(d);
+        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
+        break;
+    }
+    case CassetteArrangement::TwoOnOne: {
+        d.swappedRightY = true;
+        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
+        d.shape1.push_back(TwipsRect{3450, kSingleRailY - 330, 900, 660});
+        d.shape1.push_back(TwipsRect{5450, kSingleRailY - 330, 900, 660});
+        // Supports 1 to 4 at (-m/2, -b1/2), (-m/2, +b1/2), (+m/2, -b1/2), (+m/2, +b1/2).
+        const double xs[] = {3900, 3900, 5900, 5900};
+        const double ys[] = {kSingleRailY + 560, kSingleRailY - 560, kSingleRailY + 560, kSingleRailY - 560};
+        for (int k = 0; k < 4; ++k) {
+            d.markers.push_back(QPointF(xs[k] - 300, ys[k]));
+            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, ys[k] - kLabelHeight / 2, 1100, kLabelHeight}, left});
+        }
+        addCassetteDistanceM(d, 3150, 3750);
+        addSideView(d, {kSingleRailY}, 600, 840);
+        break;
+    }
+    case CassetteArrangement::One: {
+        d.swappedRightY = true;
+        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
+        d.shape1.push_back(TwipsRect{4300, kSingleRailY - 330, 1200, 660});
+        d.markers.push_back(QPointF(4900, kSingleRailY + 560));
+        // The load of the cassette and its three moment sums, one below the other.
+        const QString symbols[] = {QStringLiteral("P ="), QStringLiteral("Mx ="),
+            QStringLiteral("My ="), QStringLiteral("Mz =")};
+        for (int k = 0; k < 4; ++k) {
+            const double y = 3000 + 330 * k;
+            d.symbols.push_back({symbols[k], TwipsRect{3900, y, 800, kLabelHeight}});
+            d.labFo.push_back(LabelPlace{k, TwipsRect{4800, y, 1300, kLabelHeight}, left});
+        }
+        addSideView(d, {kSingleRailY}, 600, 840);
+        break;
+    }
+    }
+    return d;
+}
+
+// The eight direction labels: caption, place of the label and its arrow.
+struct DirectionPlace {
+    QString caption;
+    TwipsRect label;
+    QPointF arrowFrom, arrowTo;
+};
+
+std::array<DirectionPlace, 8> directionPlaces(bool swappedRightY)
+{
+    // Left cross (view from above) around (1200, 2400), right cross (view along the rails) around (9750, 2400).
+    const QPointF c1(1200, 2400), c2(9750, 2400);
+    const double arm = 600, rArm = 500, gap = 60;
+    const auto lab = [](double cx, double cy) {
+        return TwipsRect{cx - kLabelWidth / 2, cy - kLabelHeight / 2, kLabelWidth, kLabelHeight};
+    };
+    const DirectionPlace yUpRight{QStringLiteral("Y +"), lab(c2.x(), c2.y() - arm - 200),
+        c2 + QPointF(0, -gap), c2 + QPointF(0, -arm)};
+    const DirectionPlace yDownRight{QStringLiteral("- Y"), lab(c2.x(), c2.y() + arm + 200),
+        c2 + QPointF(0, gap), c2 + QPointF(0, arm)};
+    return {
+        DirectionPlace{QStringLiteral("X +"), lab(c1.x() + arm + 315, c1.y()), c1 + QPointF(gap, 0), c1 + QPointF(arm, 0)},
+        DirectionPlace{QStringLiteral("Y +"), lab(c1.x(), c1.y() - arm - 200), c1 + QPointF(0, -gap), c1 + QPointF(0, -arm)},
+        DirectionPlace{QStringLiteral("- X"), lab(c1.x() - arm - 315, c1.y()), c1 + QPointF(-gap, 0), c1 + QPointF(-arm, 0)},
+        DirectionPlace{QStringLiteral("- Y"), lab(c1.x(), c1.y() + arm + 200), c1 + QPointF(0, gap), c1 + QPointF(0, arm)},
+        DirectionPlace{QStringLiteral("- Z"), lab(c2.x() - rArm - 315, c2.y()), c2 + QPointF(-gap, 0), c2 + QPointF(-rArm, 0)},
+        DirectionPlace{QStringLiteral("Z +"), lab(c2.x() + rArm + 315, c2.y()), c2 + QPointF(gap, 0), c2 + QPointF(rArm, 0)},
+        swappedRightY ? yDownRight : yUpRight,
+        swappedRightY ? yUpRight : yDownRight,
+    };
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ construction
+
+QString ArrangementScreen::formName(CassetteArrangement arrangement)
+{
+    return arrangementInfo(arrangement).formName;
+}
+
+const ArrangementInfo& ArrangementScreen::info() const { return arrangementInfo(m_arrangement); }
+
+ArrangementScreen::ArrangementScreen(CassetteArrangement arrangement, QWidget* parent)
+    : platform::Form(formName(arrangement), parent)
+    , m_arrangement(arrangement)
+{
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    auto* central = new QWidget(this);
+    central->setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
+    setCentralWidget(central);
+
+    buildHeader(central);
+    buildToolbar();
+    buildMenus();
+
+    m_frame1 = new QFrame(central);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+    m_frame1->setMouseTracking(true);
+    m_frame1->installEventFilter(this);
+    buildDrawing();
+    buildGrid(central);
+
+    m_cmdBerechnen = new QPushButton(
+        m_arrangement == CassetteArrangement::One ? QStringLiteral("&Berechnen") : QStringLiteral("Be&rechnen"),
+        central);
+    m_cmdBerechnen->setObjectName(QStringLiteral("CmdBerechnen"));
+    m_cmdBerechnen->setDefault(true);
+    m_cmdBerechnen->hide();
+    connect(m_cmdBerechnen, &QPushButton::clicked, this, [this] { guarded([this] { CmdBerechnen_Click(); }); });
+
+    // Hidden holder of the menu item pictures.
+    m_fraMnu = new QFrame(central);
+    m_fraMnu->setObjectName(QStringLiteral("FraMnu"));
+    m_fraMnu->hide();
+    for (int i = 0; i < 6; ++i) {
+        m_imMenue[static_cast<size_t>(i)] = new QLabel(m_fraMnu);
+        setArrayElement(m_imMenue[static_cast<size_t>(i)], QStringLiteral("imMenue"), i);
+    }
+}
+
+void ArrangementScreen::buildHeader(QWidget* central)
+{
+    m_label2 = new QLabel(central);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setGeometry(twipsRect(0, 0, kClientWidth, kBandHeight));
+    m_label2->setAutoFillBackground(true);
+    QPalette pal = m_label2->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_label2->setPalette(pal);
+
+    m_picIcon = new QLabel(central);
+    m_picIcon->setObjectName(QStringLiteral("picIcon"));
+    m_picIcon->setGeometry(twipsRect(0, 0, kLogoWidth, kLogoHeight));
+    m_picIcon->setScaledContents(true);
+
+    m_labUebSchr = new QLabel(central);
+    m_labUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
+    m_labUebSchr->setGeometry(twipsRect(1200, 150, 7500, 870));
+    QFont f = m_labUebSchr->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    m_labUebSchr->setFont(f);
+    m_labUebSchr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_image1 = new QLabel(central);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(twipsRect(kClientWidth - 1740 - 120, 45, 1740, 1080));
+    m_image1->setScaledContents(true);
+}
+
+void ArrangementScreen::buildToolbar()
+{
+    m_toolbar1 = new QToolBar(this);
+    m_toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar1->setMovable(false);
+    m_toolbar1->setFloatable(false);
+    m_toolbar1->setIconSize(QSize(32, 32));
+    m_toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolbar1);
+    for (const QString& key : kToolbarKeys) {
+        QAction* a = m_toolbar1->addAction(key);
+        a->setObjectName(key);
+        a->setData(key);
+        connect(a, &QAction::triggered, this, [this, key] { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
+    }
+}
+
+void ArrangementScreen::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    m_menuDatei = bar->addMenu(QStringLiteral("&Datei"));
+    m_menuDatei->setObjectName(QStringLiteral("MenüDatei"));
+    const auto item = [this](QMenu* menu, const QString& name, const QString& caption, void (ArrangementScreen::*handler)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    item(m_menuDatei, QStringLiteral("MenüWeiter"), QStringLiteral("&Weiter"), &ArrangementScreen::MenüWeiter_Click);
+    item(m_menuDatei, QStringLiteral("MenüZurück"), QStringLiteral("&Zurück"), &ArrangementScreen::MenüZurück_Click);
+    m_menuDatei->addSeparator()->setObjectName(QStringLiteral("MenüStrich"));
+    // Exit ends the program at once.
+    QAction* exitAction = m_menuDatei->addAction(QStringLiteral("&Beenden"));
+    exitAction->setObjectName(QStringLiteral("MenüBeenden"));
+    connect(exitAction, &QAction::triggered, this, [this] { MenüBeenden_Click(); });
+
+    m_menuOptionen = bar->addMenu(QStringLiteral("&Belastungen"));
+    m_menuOptionen->setObjectName(QStringLiteral("MenüOptionen"));
+    m_menuOptionen->menuAction()->setVisible(false);
+    m_mnuSerie.create(m_menuOptionen, QStringLiteral("mnuSerie"), QStringLiteral("#"),
+        [this](int index) { guarded([this, index] { mnuSerie_Click(index); }); });
+
+    m_menuHilfe = bar->addMenu(QStringLiteral("&?"));
+    m_menuHilfe->setObjectName(QStringLiteral("MenüHilfe"));
+    item(m_menuHilfe, QStringLiteral("MenüInhalt"), QStringLiteral("&Inhalt"), &ArrangementScreen::MenüInhalt_Click);
+}
+
+void ArrangementScreen::buildDrawing()
+{
+    const DrawingPlan plan = drawingPlan(m_arrangement);
+    const auto rectOf = [](const TwipsRect& r) { return QRectF(r.x, r.y, r.w, r.h); };
+
+    // Axes of the two direction crosses: Line1, Line2 (left), Line7, Line8 (right).
+    const char* axisNames[] = {"Line1", "Line2", "Line7", "Line8"};
+    const QPointF axisEnds[4][2] = {{{600, 2400}, {1800, 2400}}, {{1200, 1800}, {1200, 3000}},
+        {{9250, 2400}, {10250, 2400}}, {{9750, 1800}, {9750, 3000}}};
+    for (size_t i = 0; i < 4; ++i) {
+        m_axes[i] = new LineWidget(LineWidget::Style::Axis, axisEnds[i][0], axisEnds[i][1], m_frame1);
+        m_axes[i]->setObjectName(QString::fromLatin1(axisNames[i]));
+    }
+
+    for (size_t i = 0; i < plan.shape2.size(); ++i) {
+        auto* s = new ShapeWidget(ShapeWidget::Kind::Rectangle, rectOf(plan.shape2[i]), m_frame1);
+        setArrayElement(s, QStringLiteral("Shape2"), static_cast<int>(i));
+        s->setBackColor(0xFFC0C0);
+        m_shape2.push_back(s);
+    }
+    for (size_t i = 0; i < plan.shape1.size(); ++i) {
+        auto* s = new ShapeWidget(ShapeWidget::Kind::Rectangle, rectOf(plan.shape1[i]), m_frame1);
+        setArrayElement(s, QStringLiteral("Shape1"), static_cast<int>(i));
+        s->setBackColor(0xFF0000);
+        m_shape1.push_back(s);
+    }
+    for (const DimensionLine& l : plan.linAbst) {
+        auto* w = new LineWidget(l.style, l.from, l.to, m_frame1);
+        setArrayElement(w, QStringLiteral("LinAbst"), l.index);
+        m_linAbst[l.index] = w;
+    }
+    for (size_t i = 0; i < plan.markers.size(); ++i) {
+        const QPointF c = plan.markers[i];
+        auto* s = new ShapeWidget(ShapeWidget::Kind::Circle,
+            QRectF(c.x() - kMarkerSize / 2, c.y() - kMarkerSize / 2, kMarkerSize, kMarkerSize), m_frame1);
+        setArrayElement(s, QStringLiteral("ShpMaxBel"), static_cast<int>(i));
+        s->setFillColor(0xFF0000);
+        m_shpMaxBel.push_back(s);
+    }
+    for (const LabelPlace& p : plan.labFo) {
+        auto* l = new QLabel(m_frame1);
+        setArrayElement(l, QStringLiteral("LabFo"), p.index);
+        l->setGeometry(twipsRect(p.rect.x, p.rect.y, p.rect.w, p.rect.h));
+        l->setAlignment(p.align);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        m_labFo[p.index] = l;
+    }
+    for (const auto& [text, r] : plan.symbols) {
+        auto* l = new QLabel(text, m_frame1);
+        l->setObjectName(QStringLiteral("LabSymbol"));
+        l->setGeometry(twipsRect(r.x, r.y, r.w, r.h));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    const auto box = [this](const TwipsRect& r, const QString& name) {
+        auto* e = new QLineEdit(m_frame1);
+        e->setObjectName(name);
+        e->setGeometry(twipsRect(r.x, r.y, r.w, r.h));
+        e->setMaxLength(10);
+        e->setAlignment(Qt::AlignCenter);
+        return e;
+    };
+    m_distanceFilter = new ZeroKeyFilter([](QObject*, QChar c) { return distanceBoxKey(c); }, {}, this);
+    if (plan.tbM && info().hasM) {
+        m_tbM = box(*plan.tbM, QStringLiteral("Tb_m"));
+        m_tbM->installEventFilter(m_distanceFilter);
+    }
+    if (plan.tbN && info().hasN) {
+        m_tbN = box(*plan.tbN, QStringLiteral("Tb_n"));
+        m_tbN->installEventFilter(m_distanceFilter);
+    }
+
+    const std::array<DirectionPlace, 8> places = directionPlaces(plan.swappedRightY);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const DirectionPlace& p = places[i];
+        auto* arrow = new ArrowWidget(p.arrowFrom, p.arrowTo, m_frame1);
+        setArrayElement(arrow, QStringLiteral("Pfeil"), static_cast<int>(i));
+        m_pfeil[i] = arrow;
+
+        auto* l = new QLabel(p.caption, m_frame1);
+        setArrayElement(l, QStringLiteral("LabKoordinaten"), static_cast<int>(i));
+        l->setGeometry(twipsRect(p.label.x, p.label.y, p.label.w, p.label.h));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, platform::vbColor(platform::kVbSysHighlightText));
+        l->setPalette(pal);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        m_labKoordinaten[i] = l;
+    }
+    m_labKoordinaten[0]->setProperty(kTagProperty, QString());
+}
+
+void ArrangementScreen::buildGrid(QWidget* central)
+{
+    m_grid = new platform::FlexGrid(central);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setGeometry(twipsRect(kFrameLeft, kGridTop, kFrameWidth, kGridHeight));
+    m_grid->setFont(font());
+    m_grid->setCols(5);
+    m_grid->setRows(2);
+    m_grid->setFixedCols(1);
+    m_grid->setFixedAlignment(0, platform::FlexGrid::AlignCenterCenter);
+    for (int c = 1; c < 5; ++c)
+        m_grid->setFixedAlignment(c, platform::FlexGrid::AlignCenterCenter);
+    m_grid->viewport()->setCursor(Qt::PointingHandCursor);
+    connect(m_grid, &platform::FlexGrid::mouseMoved, this,
+        [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF) { guarded([this] { MSFlexGrid1_MouseMove(); }); });
+    connect(m_grid, &platform::FlexGrid::mousePressed, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF twips) {
+            guarded([this, button, twips] { MSFlexGrid1_MouseDown(button, twips.x()); });
+        });
+}
+
+template <class F>
+void ArrangementScreen::guarded(F&& handler)
+{
+    try {
+        handler();
+    } catch (const VbError& e) {
+        platform::msgBox(e.description(), platform::vbCritical);
+    }
+}
+
+// ------------------------------------------------------------------ controls
+
+QLabel* ArrangementScreen::labKoordinaten(int index) const
+{
+    return index >= 0 && index < 8 ? m_labKoordinaten[static_cast<size_t>(index)] : nullptr;
+}
+
+ArrowWidget* ArrangementScreen::pfeil(int index) const
+{
+    return index >= 0 && index < 8 ? m_pfeil[static_cast<size_t>(index)] : nullptr;
+}
+
+QLabel* ArrangementScreen::labFo(int index) const
+{
+    const auto it = m_labFo.find(index);
+    return it != m_labFo.end() ? it->second : nullptr;
+}
+
+ShapeWidget* ArrangementScreen::shpMaxBel(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_shpMaxBel.size())
+        ? m_shpMaxBel[static_cast<size_t>(index)]
+        : nullptr;
+}
+
+QAction* ArrangementScreen::toolbarButton(const QString& key) const
+{
+    for (QAction* a : m_toolbar1->actions())
+        if (a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+QAction* ArrangementScreen::menuAction(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QPixmap ArrangementScreen::markerPicture(int id)
+{
+    auto it = m_markerPictures.find(id);
+    if (it == m_markerPictures.end()) {
+        QPixmap pm;
+        try {
+            pm = platform::loadResPicture(id);
+        } catch (const VbError&) {
+            // Without the picture the marker stays invisible; the grid works as before.
+        }
+        it = m_markerPictures.emplace(id, pm).first;
+    }
+    return it->second;
+}
+
+// ------------------------------------------------------------------ load, layout, size
+
+void ArrangementScreen::formLoad()
+{
+    sSetLayout();
+    // The design size: the drawing and grid below the menu bar and the toolbar
+    // with its pictures. The frame can be dragged, but the size comes back.
+    if (layout())
+        layout()->activate();
+    m_designSize = sizeHint();
+    resize(m_designSize);
+    setMinimumSize(m_designSize);
+    setMaximumSize(m_designSize);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void ArrangementScreen::sSetLayout()
+{
+    try {
+        // Caption: text 100, a blank, the major version and the minor version letter.
+        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
+            + QString::number(platform::programVersion().major) + gstrVersion);
+
+        for (QLabel* l : m_labKoordinaten)
+            l->setToolTip(platform::loadResString(409));
+        if (m_tbM)
+            m_tbM->setToolTip(platform::loadResString(414));
+        if (m_tbN)
+            m_tbN->setToolTip(platform::loadResString(413));
+
+        m_menuDatei->setTitle(platform::loadResString(500));
+        menuAction(QStringLiteral("MenüWeiter"))->setText(platform::loadResString(520));
+        menuAction(QStringLiteral("MenüZurück"))->setText(platform::loadResString(501));
+        menuAction(QStringLiteral("MenüBeenden"))->setText(platform::loadResString(504));
+        m_menuOptionen->setTitle(platform::loadResString(521));
+        menuAction(QStringLiteral("MenüInhalt"))->setText(platform::loadResString(509));
+
+        const int menuPictures[] = {210, 209, 211, 212};
+        for (size_t i = 0; i < 4; ++i)
+            m_imMenue[i]->setPixmap(platform::loadResPicture(menuPictures[i]));
+        gsubSetMenuBitmaps(*this, 0, {0, 1, 3},
+            {m_imMenue[0]->pixmap(), m_imMenue[1]->pixmap(), m_imMenue[2]->pixmap()});
+        gsubSetMenuBitmaps(*this, 1, {0}, {m_imMenue[3]->pixmap()});
+
+        m_image1->setPixmap(platform::loadResPicture(150));
+
+        if (gintEdition == kEditionCustomer) {
+            m_picIcon->setPixmap(platform::loadPictureFile(QStringLiteral("CusPic/151.bmp")));
+            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
+        } else {
+            m_picIcon->setPixmap(platform::loadResPicture(151));
+            setWindowIcon(platform::loadResIcon(100));
+        }
+
+        // The logo centred in the heading band, the heading half a centimetre to its right.
+        m_picIcon->move(m_picIcon->x(), (m_label2->height() - m_picIcon->height()) / 2);
+        m_labUebSchr->move(twipsToPx(platform::pxToTwips(m_picIcon->width()) + 567.0 / 2), m_labUebSchr->y());
+
+        // The heading's two lines are parted by a carriage return.
+        const QString heading = platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText);
+        m_labUebSchr->setText(QString(heading).replace(QChar('\r'), QChar('\n')));
+
+        const int tooltips[] = {403, 410, 411, 412};
+        const int pictures[] = {200, 204, 206, 205};
+        std::vector<QPixmap> imlToolb;
+        for (size_t i = 0; i < 4; ++i) {
+            QAction* button = toolbarButton(kToolbarKeys[i]);
+            if (!button)
+                throw VbError(35601, QStringLiteral("Element not found"));
+            button->setToolTip(platform::loadResString(tooltips[i]));
+        }
+        for (size_t i = 0; i < 4; ++i)
+            imlToolb.push_back(platform::loadResPicture(pictures[i]));
+        for (size_t i = 0; i < 4; ++i)
+            toolbarButton(kToolbarKeys[i])->setIcon(QIcon(imlToolb[i]));
+
+        m_grid->setCols(5);
+        for (int c = 0; c < 5; ++c)
+            m_grid->setTextMatrix(0, c, platform::loadResString(515 + c));
+        gsubFitColumns(*this, *m_grid, false);
+
+        const int32_t cassettes = gflngSetColor(gintEdition, 700);
+        const int32_t rails = gflngSetColor(gintEdition, 701);
+        for (ShapeWidget* s : m_shape1)
+            s->setBackColor(cassettes);
+        for (ShapeWidget* s : m_shape2)
+            s->setBackColor(rails);
+        for (ShapeWidget* s : m_shpMaxBel)
+            s->setFillColor(cassettes);
+    } catch (const VbError& e) {
+        platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
+    }
+}
+
+void ArrangementScreen::resizeEvent(QResizeEvent* event)
+{
+    platform::Form::resizeEvent(event);
+    if (m_designSize.isValid() && !isMinimized() && event->size() != m_designSize)
+        resize(m_designSize);
+}
+
+// ------------------------------------------------------------------ mouse
+
+bool ArrangementScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress)
+        return platform::Form::eventFilter(watched, event);
+    if (watched == m_frame1) {
+        if (type == QEvent::MouseMove)
+            guarded([this] { Frame1_MouseMove(); });
+        return false;
+    }
+    for (size_t i = 0; i < m_labKoordinaten.size(); ++i) {
+        if (watched != m_labKoordinaten[i])
+            continue;
+        const int index = static_cast<int>(i);
+        if (type == QEvent::MouseMove)
+            guarded([this, index] { LabKoordinaten_MouseMove(index); });
+        else
+            guarded([this, index] { LabKoordinaten_MouseDown(index); });
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void ArrangementScreen::Frame1_MouseMove()
+{
+    for (size_t i = 0; i < m_labKoordinaten.size(); ++i) {
+        QPalette pal = m_labKoordinaten[i]->palette();
+        pal.setColor(QPalette::Window, platform::vbColor(platform::kVbSysHighlightText));
+        m_labKoordinaten[i]->setPalette(pal);
+        m_pfeil[i]->hide();
+    }
+    gsubClearRowMark(*m_grid);
+}
+
+void ArrangementScreen::LabKoordinaten_MouseMove(int index)
+{
+    QLabel* l = labKoordinaten(index);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, platform::vbColor(platform::kVbYellow));
+    l->setPalette(pal);
+    m_pfeil[static_cast<size_t>(index)]->show();
+}
+
+void ArrangementScreen::LabKoordinaten_MouseDown(int index)
+{
+    m_labKoordinaten[0]->setProperty(kTagProperty, labKoordinaten(index)->text());
+    auto* dialog = new DialogEingabe();
+    dialog->showForm(true);
+}
+
+void ArrangementScreen::MSFlexGrid1_MouseMove()
+{
+    if (m_grid->mouseRow() < 1 || m_grid->rows() <= 2)
+        return;
+    m_grid->setRedraw(false);
+    gsubClearRowMark(*m_grid);
+    m_grid->setRow(m_grid->mouseRow());
+    m_grid->setTag(QString::number(m_grid->row()));
+    m_grid->setCol(0);
+    m_grid->setCellPicture(markerPicture(207));
+    m_grid->setRedraw(true);
+}
+
+void ArrangementScreen::MSFlexGrid1_MouseDown(Qt::MouseButton button, double xTwips)
+{
+    if (m_grid->mouseCol() != 0 || m_grid->mouseRow() < 1 || m_grid->rows() <= 2
+        || button != Qt::LeftButton || xTwips < 0.0 || xTwips >= 250.0)
+        return;
+    m_grid->setRow(m_grid->mouseRow());
+    m_grid->setCol(0);
+    m_grid->setCellPicture(markerPicture(208));
+    const int answer = platform::msgBox(platform::loadResString(317),
+        platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2, platform::loadResString(318));
+    if (answer == platform::vbYes) {
+        m_grid->removeItem(m_grid->row());
+        m_grid->setTag(QString());
+    }
+}
+
+// ------------------------------------------------------------------ menus and toolbar
+
+void ArrangementScreen::mnuSerie_Click(int index)
+{
+    for (int i = m_mnuSerie.lbound(); i <= m_mnuSerie.ubound(); ++i)
+        m_mnuSerie[i]->setChecked(false);
+    m_mnuSerie[index]->setChecked(!m_mnuSerie[index]->isChecked());
+    sShowSerieLoads(index);
+}
+
+void ArrangementScreen::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QStringLiteral("Inhalt"))
+        gsubHelp();
+    else if (key == QStringLiteral("Zurück"))
+        MenüZurück_Click();
+    else if (key == QStringLiteral("Berechnen"))
+        m_cmdBerechnen->click();
+    else if (key == QStringLiteral("Weiter"))
+        MenüWeiter_Click();
+}
+
+void ArrangementScreen::MenüInhalt_Click() { gsubHelp(); }
+
+void ArrangementScreen::MenüBeenden_Click() { platform::endProgram(0); }
+
+void ArrangementScreen::MenüWeiter_Click()
+{
+    m_cmdBerechnen->click();
+    if (mblnCalcError)
+        return;
+    gstrArrangement = {platform::loadResString(info().titleText),
+        platform::loadResString(info().otherLanguageText)};
+    gsubSetForce(*this);
+    hide();
+    showEvaluationScreen();
+    // Without an evaluation screen to go on to, the user keeps this screen.
+    bool other = false;
+    for (platform::Form* f : platform::loadedForms())
+        if (f != this && f->isVisible())
+            other = true;
+    if (!other && isLoaded() && !isUnloading())
+        show();
+}
+
+void ArrangementScreen::MenüZurück_Click()
+{
+    gsngDistM = 0.0f;
+    gsngDistN = 0.0f;
+    unload();
+}
+
+void ArrangementScreen::formUnload()
+{
+    // Closing the window in any way but Exit goes back to a new start screen.
+    gsngDistM = 0.0f;
+    gsngDistN = 0.0f;
+    showStartScreen();
+}
+
+// ------------------------------------------------------------------ calculation
+
+void ArrangementScreen::CmdBerechnen_Click()
+{
+    // Only a calculation that reaches its end lets Next go on.
+    mblnCalcError = true;
+    const ArrangementInfo& inf = info();
+    const int32_t idle = gflngSetColor(gintEdition, 700);
+    for (ShapeWidget* s : m_shpMaxBel)
+        s->setFillColor(idle);
+    for (int k = inf.firstLabel; k < inf.firstLabel + 4; ++k)
+        if (QLabel* l = labFo(k))
+            l->clear();
+
+    std::vector<LoadRow> rows;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        rows.push_back(LoadRow{m_grid->textMatrix(r, 0), m_grid->textMatrix(r, 1), m_grid->textMatrix(r, 2),
+            m_grid->textMatrix(r, 3), m_grid->textMatrix(r, 4)});
+
+    const CalcRun run = calculateLoads(m_arrangement, m_tbM ? m_tbM->text() : QString(),
+        m_tbN ? m_tbN->text() : QString(), rows);
+    // The boxes show the whole millimetres the calculation took (a run that
+    // failed before it got to a box leaves that box as it was).
+    const bool failed = run.status == CalcRun::RuntimeError;
+    if (m_tbM && !(failed && run.tbM.isEmpty()))
+        m_tbM->setText(run.tbM);
+    if (m_tbN && !(failed && run.tbN.isEmpty()))
+        m_tbN->setText(run.tbN);
+
+    if (run.status != CalcRun::Completed)
+        return;  // an input check or an error stopped it: there is nothing new to go on with
+    mblnCalcError = false;
+    msngLoads = run.loads;
+    m_menuOptionen->menuAction()->setVisible(true);
+    gsubFillSerieMenu(run.menuCaptions, m_mnuSerie, *this);
+    if (msngLoads.empty())
+        return;
+    // The default display is result 4, or the last one when there are fewer.
+    const int index = std::min<int>(3, static_cast<int>(msngLoads.size()) - 1);
+    if (index <= m_mnuSerie.ubound())
+        m_mnuSerie[index]->setChecked(true);
+    sShowSerieLoads(index);
+}
+
+void ArrangementScreen::sShowSerieLoads(int index)
+{
+    if (index < 0 || index >= static_cast<int>(msngLoads.size()))
+        throw VbError::subscriptOutOfRange();
+    const LoadDisplay d = showSerieLoads(m_arrangement, msngLoads[static_cast<size_t>(index)]);
+    for (int i = 0; i < 5; ++i)
+        if (d.labelSet[static_cast<size_t>(i)])
+            if (QLabel* l = labFo(i))
+                l->setText(d.labels[static_cast<size_t>(i)]);
+    const int32_t mark = gflngSetColor(gintEdition, 702);
+    for (size_t k = 0; k < d.marked.size(); ++k)
+        if (d.marked[k] && k < m_shpMaxBel.size())
+            m_shpMaxBel[k]->setFillColor(mark);
+}
+
+ArrangementScreen* openArrangementScreen(CassetteArrangement arrangement)
+{
+    auto* screen = new ArrangementScreen(arrangement);
+    screen->showForm(false);
+    return screen;
+}

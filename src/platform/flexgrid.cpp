@@ -1,0 +1,432 @@
+#include "platform/flexgrid.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "platform/regional.h"
+#include "platform/units.h"
+#include "platform/vberror.h"
+
+namespace platform {
+
+namespace {
+constexpr int kRoleAlignment = Qt::UserRole + 1;  // alignment value of one cell, when set
+constexpr int kDefaultColWidthTwips = 960;
+constexpr int kRowHeightTwips = 255;
+
+VbError invalidRow() { return VbError(30009, QStringLiteral("Invalid Row value")); }
+VbError invalidCol() { return VbError(30010, QStringLiteral("Invalid Col value")); }
+VbError outOfRange() { return VbError(381, QStringLiteral("Subscript out of range")); }
+
+QColor fixedCellColor() { return vbColor(kVbPaleBlue); }
+
+bool looksNumeric(const QString& text)
+{
+    bool ok = false;
+    QLocale loc = regional();
+    loc.toDouble(text.trimmed(), &ok);
+    return ok;
+}
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(twipsToPx(kRowHeightTwips));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(twipsToPx(kDefaultColWidthTwips));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setFixedHeight(twipsToPx(kRowHeightTwips) + 2);
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: none;"
+                       " border-right: 1px solid #808080; border-bottom: 1px solid #808080;"
+                       " padding: 0px 2px; }")
+            .arg(fixedCellColor().name()));
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    viewport()->setMouseTracking(true);
+    horizontalHeader()->setMouseTracking(true);
+    horizontalHeader()->viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
+    horizontalHeader()->viewport()->installEventFilter(this);
+
+    setColumnCount(2);
+    setRowCount(1);
+    restyleAll();
+}
+
+int FlexGrid::rows() const { return rowCount() + 1; }
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 1)
+        throw invalidRow();
+    const int old = rowCount();
+    setRowCount(rows - 1);
+    for (int r = old; r < rows - 1; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            createdItem(r + 1, c);
+    if (m_row > rows - 1)
+        m_row = rows - 1;
+}
+
+int FlexGrid::cols() const { return columnCount(); }
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 1)
+        throw invalidCol();
+    const int old = columnCount();
+    setColumnCount(cols);
+    for (int c = old; c < cols; ++c) {
+        for (int r = 0; r < rows(); ++r)
+            createdItem(r, c);
+        if (!m_colWidthTwips.count(c))
+            setColumnWidth(c, twipsToPx(kDefaultColWidthTwips));
+    }
+    if (m_fixedCols > cols - 1)
+        m_fixedCols = std::max(0, cols - 1);
+    if (m_col > cols - 1)
+        m_col = cols - 1;
+    restyleAll();
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    if (n < 0 || n >= cols())
+        throw VbError(30011, QStringLiteral("Invalid FixedCols value"));
+    m_fixedCols = n;
+    if (m_col < n)
+        m_col = n;
+    restyleAll();
+}
+
+void FlexGrid::checkCell(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        throw outOfRange();
+}
+
+QTableWidgetItem* FlexGrid::cellItem(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        return nullptr;
+    return row == 0 ? horizontalHeaderItem(col) : QTableWidget::item(row - 1, col);
+}
+
+QTableWidgetItem* FlexGrid::createdItem(int row, int col)
+{
+    if (QTableWidgetItem* it = cellItem(row, col))
+        return it;
+    auto* it = new QTableWidgetItem();
+    if (row == 0)
+        setHorizontalHeaderItem(col, it);
+    else
+        setItem(row - 1, col, it);
+    styleItem(it, row, col);
+    return it;
+}
+
+void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) const
+{
+    it->setFlags(Qt::ItemIsEnabled);
+    const bool fixedCell = row == 0 || col < m_fixedCols;
+    if (fixedCell)
+        it->setBackground(fixedCellColor());
+    else if (it->data(Qt::BackgroundRole).value<QBrush>().color() == fixedCellColor())
+        it->setData(Qt::BackgroundRole, QVariant());
+    int alignment = AlignGeneral;
+    const QVariant own = it->data(kRoleAlignment);
+    if (own.isValid())
+        alignment = own.toInt();
+    else if (row == 0)
+        alignment = fixedAlignment(col);
+    else if (m_colAlignment.count(col))
+        alignment = m_colAlignment.at(col);
+    else if (col < m_fixedCols)
+        alignment = fixedAlignment(col);
+    it->setTextAlignment(qtAlignment(alignment, it->text()));
+}
+
+void FlexGrid::restyleAll()
+{
+    for (int r = 0; r < rows(); ++r)
+        for (int c = 0; c < cols(); ++c)
+            styleItem(createdItem(r, c), r, c);
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    checkCell(row, col);
+    QTableWidgetItem* it = createdItem(row, col);
+    it->setText(text);
+    styleItem(it, row, col);
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 0 || row >= rows())
+        throw invalidRow();
+    m_row = row;
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    m_col = col;
+}
+
+void FlexGrid::setCellPicture(const QPixmap& picture)
+{
+    checkCell(m_row, m_col);
+    QTableWidgetItem* it = createdItem(m_row, m_col);
+    if (picture.isNull()) {
+        it->setData(Qt::DecorationRole, QVariant());
+        return;
+    }
+    if (picture.width() > iconSize().width() || picture.height() > iconSize().height())
+        setIconSize(picture.size().expandedTo(iconSize()));
+    it->setData(Qt::DecorationRole, picture);
+}
+
+QPixmap FlexGrid::cellPictureAt(int row, int col) const
+{
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (!it)
+        return {};
+    return it->data(Qt::DecorationRole).value<QPixmap>();
+}
+
+void FlexGrid::setCellBackColor(int64_t vbColorValue)
+{
+    checkCell(m_row, m_col);
+    createdItem(m_row, m_col)->setBackground(vbColor(vbColorValue));
+}
+
+void FlexGrid::setCellForeColor(int64_t vbColorValue)
+{
+    checkCell(m_row, m_col);
+    createdItem(m_row, m_col)->setForeground(vbColor(vbColorValue));
+}
+
+QColor FlexGrid::cellBackColorAt(int row, int col) const
+{
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (!it || !it->data(Qt::BackgroundRole).isValid())
+        return vbColor(kVbSysWindow);
+    return it->background().color();
+}
+
+QColor FlexGrid::cellForeColorAt(int row, int col) const
+{
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (!it || !it->data(Qt::ForegroundRole).isValid())
+        return palette().color(QPalette::Text);
+    return it->foreground().color();
+}
+
+void FlexGrid::setCellFontUnderline(bool on)
+{
+    checkCell(m_row, m_col);
+    QTableWidgetItem* it = createdItem(m_row, m_col);
+    QFont f = it->font();
+    f.setUnderline(on);
+    it->setFont(f);
+}
+
+bool FlexGrid::cellFontUnderlineAt(int row, int col) const
+{
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it && it->font().underline();
+}
+
+void FlexGrid::setCellAlignment(int alignment)
+{
+    checkCell(m_row, m_col);
+    QTableWidgetItem* it = createdItem(m_row, m_col);
+    it->setData(kRoleAlignment, alignment);
+    styleItem(it, m_row, m_col);
+}
+
+int FlexGrid::colWidth(int col) const
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    const auto it = m_colWidthTwips.find(col);
+    if (it != m_colWidthTwips.end())
+        return it->second;
+    return static_cast<int>(std::lround(pxToTwips(columnWidth(col))));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    if (twips < 0)
+        throw VbError(380, QStringLiteral("Invalid property value"));
+    m_colWidthTwips[col] = twips;
+    setColumnWidth(col, twipsToPx(twips));
+}
+
+int FlexGrid::colAlignment(int col) const
+{
+    const auto it = m_colAlignment.find(col);
+    return it != m_colAlignment.end() ? it->second : AlignGeneral;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    m_colAlignment[col] = alignment;
+    for (int r = 1; r < rows(); ++r)
+        styleItem(createdItem(r, col), r, col);
+}
+
+int FlexGrid::fixedAlignment(int col) const
+{
+    const auto it = m_fixedAlignment.find(col);
+    return it != m_fixedAlignment.end() ? it->second : AlignGeneral;
+}
+
+void FlexGrid::setFixedAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    m_fixedAlignment[col] = alignment;
+    for (int r = 0; r < rows(); ++r)
+        styleItem(createdItem(r, col), r, col);
+}
+
+bool FlexGrid::mergeCol(int col) const
+{
+    const auto it = m_mergeCol.find(col);
+    return it != m_mergeCol.end() && it->second;
+}
+
+void FlexGrid::setMergeCol(int col, bool on)
+{
+    if (col < 0 || col >= cols())
+        throw invalidCol();
+    m_mergeCol[col] = on;
+}
+
+void FlexGrid::setRedraw(bool on)
+{
+    m_redraw = on;
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}
+
+void FlexGrid::removeItem(int row)
+{
+    if (row < 1 || row >= rows())
+        throw VbError(30015, QStringLiteral("Cannot remove last non-fixed row"));
+    if (rows() <= 2)
+        throw VbError(30015, QStringLiteral("Cannot remove last non-fixed row"));
+    removeRow(row - 1);
+    if (m_row > rows() - 1)
+        m_row = rows() - 1;
+}
+
+int FlexGrid::rowAtPoint(const QPoint& gridPos) const
+{
+    const QRect header = horizontalHeader()->geometry();
+    if (header.contains(gridPos))
+        return colAtPoint(gridPos) >= 0 ? 0 : -1;
+    const QPoint vp = viewport()->mapFrom(this, gridPos);
+    if (!viewport()->rect().contains(vp))
+        return -1;
+    const int r = rowAt(vp.y());
+    return r >= 0 ? r + 1 : -1;
+}
+
+int FlexGrid::colAtPoint(const QPoint& gridPos) const
+{
+    const QPoint vp = viewport()->mapFrom(this, gridPos);
+    if (vp.x() < 0 || vp.x() >= viewport()->width())
+        return -1;
+    return columnAt(vp.x());
+}
+
+QPoint FlexGrid::cellCenter(int row, int col) const
+{
+    const int x = columnViewportPosition(col) + columnWidth(col) / 2;
+    if (row == 0) {
+        const QRect header = horizontalHeader()->geometry();
+        return QPoint(viewport()->mapTo(this, QPoint(x, 0)).x(), header.center().y());
+    }
+    const int y = rowViewportPosition(row - 1) + rowHeight(row - 1) / 2;
+    return viewport()->mapTo(this, QPoint(x, y));
+}
+
+Qt::Alignment FlexGrid::qtAlignment(int alignment, const QString& text)
+{
+    switch (alignment) {
+    case AlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case AlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case AlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case AlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case AlignCenterCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case AlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case AlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case AlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case AlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+void FlexGrid::trackMouse(const QPoint& gridPos)
+{
+    m_mouseRow = rowAtPoint(gridPos);
+    m_mouseCol = m_mouseRow >= 0 ? colAtPoint(gridPos) : -1;
+    if (m_mouseCol < 0)
+        m_mouseRow = -1;
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool ours = watched == viewport() || watched == horizontalHeader()->viewport();
+    if (ours && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        auto* w = static_cast<QWidget*>(watched);
+        const QPoint gridPos = w->mapTo(this, me->position().toPoint());
+        trackMouse(gridPos);
+        const QPointF twips(pxToTwips(gridPos.x()), pxToTwips(gridPos.y()));
+        if (event->type() == QEvent::MouseMove) {
+            emit mouseMoved(me->buttons(), me->modifiers(), twips);
+        } else {
+            // A left click on a data cell makes it the current cell.
+            if (me->button() == Qt::LeftButton && m_mouseRow >= 1 && m_mouseCol >= m_fixedCols) {
+                m_row = m_mouseRow;
+                m_col = m_mouseCol;
+            }
+            emit mousePressed(me->button(), me->modifiers(), twips);
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+} // namespace platform
