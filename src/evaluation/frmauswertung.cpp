@@ -1,4 +1,6 @@
 #include "evaluation/frmauswertung.h"
+#include "platform/widgetutil.h"
+#include "shell/editionpictures.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -28,6 +30,11 @@
 #include "shell/settings.h"
 
 using platform::twipsToPx;
+
+using platform::labelText;
+using platform::placeTwips;
+using platform::setBackground;
+using platform::setTextColor;
 
 namespace {
 
@@ -60,32 +67,6 @@ constexpr std::array<ToolDesign, 9> kToolDesign = {{
 
 std::optional<QString> g_nextSaveFileName;
 
-void placeTwips(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
-
-void setBackground(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
-}
-
-QString labelText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 bool germanBuild() { return platform::currentBuild() == platform::Build::German; }
 
@@ -439,13 +420,7 @@ void FrmAuswertung::sSetLayout()
         gsubSetMenuBitmaps(*this, 2, {0, 1, 2, 4, 5, 6}, pictures({212, 218, 219, 221, 222, 220}));
 
         Image1->setPixmap(platform::loadResPicture(150));
-        if (gintEdition == kEditionCustomer) {
-            picIcon->setPixmap(platform::loadPictureFile(QStringLiteral("CusPic/151.bmp")));
-            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
-        } else {
-            picIcon->setPixmap(platform::loadResPicture(151));
-            setWindowIcon(platform::loadResIcon(100));
-        }
+        setEditionPictures(*this, *picIcon);
 
         picIcon->move(picIcon->x(), (Label2->height() - picIcon->height()) / 2);
         LabUebSchr->move(picIcon->width() + twipsToPx(283.5), LabUebSchr->y());

@@ -1,4 +1,6 @@
 #include "shell/frmabout.h"
+#include "platform/widgetutil.h"
+#include "shell/editionpictures.h"
 
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -15,19 +17,12 @@
 
 using platform::twipsToPx;
 
+using platform::labelText;
+using platform::placeTwips;
+using platform::setBackground;
+using platform::setTextColor;
+
 namespace {
-
-void placeTwips(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
-
-QString labelText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 QString errorText(const std::exception& e)
 {
@@ -130,13 +125,7 @@ void FrmAbout::sSetLayout()
         lblDescription->setText(labelText(gfstrPutReturn(gfstrSetText(gintEdition, 238))));
         lblDisclaimer->setText(labelText(gfstrPutReturn(gfstrSetText(gintEdition, 239))));
 
-        if (gintEdition == kEditionCustomer) {
-            picIcon->setPixmap(platform::loadPictureFile(QStringLiteral("CusPic/151.bmp")));
-            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
-        } else {
-            picIcon->setPixmap(platform::loadResPicture(151));
-            setWindowIcon(platform::loadResIcon(100));
-        }
+        setEditionPictures(*this, *picIcon);
         // The logo box takes the size of its picture.
         picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize());
 

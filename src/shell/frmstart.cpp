@@ -1,4 +1,6 @@
 #include "shell/frmstart.h"
+#include "platform/widgetutil.h"
+#include "shell/editionpictures.h"
 
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -26,35 +28,13 @@
 
 using platform::twipsToPx;
 
+using platform::labelText;
+using platform::placeTwips;
+using platform::setBackground;
+using platform::setTextColor;
+
 namespace {
 
-void placeTwips(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
-
-void setBackground(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
-}
-
-// A label caption shows a carriage return as a line break.
-QString labelText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The picture buttons: Tag, position in the selection frame, hover text, and
 // the carriages and rails drawn on them (positions inside the button).
@@ -365,13 +345,7 @@ void FrmStart::sSetLayout()
         LabWeb->adjustSize();
         Image1->setPixmap(platform::loadResPicture(150));
 
-        if (gintEdition == kEditionCustomer) {
-            picIcon->setPixmap(platform::loadPictureFile(QStringLiteral("CusPic/151.bmp")));
-            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
-        } else {
-            picIcon->setPixmap(platform::loadResPicture(151));
-            setWindowIcon(platform::loadResIcon(100));
-        }
+        setEditionPictures(*this, *picIcon);
         // The logo box takes the size of its picture.
         picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize());
         picIcon->move(picIcon->x(), (Label2->height() - picIcon->height()) / 2);

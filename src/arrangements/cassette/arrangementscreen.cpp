@@ -1,4 +1,5 @@
 #include "arrangements/cassette/arrangementscreen.h"
+#include "shell/editionpictures.h"
 
 #include <QAction>
 #include <QFrame>
@@ -588,13 +589,7 @@ void ArrangementScreen::sSetLayout()
 
         m_image1->setPixmap(platform::loadResPicture(150));
 
-        if (gintEdition == kEditionCustomer) {
-            m_picIcon->setPixmap(platform::loadPictureFile(QStringLiteral("CusPic/151.bmp")));
-            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
-        } else {
-            m_picIcon->setPixmap(platform::loadResPicture(151));
-            setWindowIcon(platform::loadResIcon(100));
-        }
+        setEditionPictures(*this, *m_picIcon);
 
         // The logo centred in the heading band, the heading half a centimetre to its right.
         m_picIcon->move(m_picIcon->x(), (m_label2->height() - m_picIcon->height()) / 2);

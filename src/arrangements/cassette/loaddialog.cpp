@@ -1,4 +1,5 @@
 #include "arrangements/cassette/loaddialog.h"
+#include "shell/editionpictures.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -158,10 +159,7 @@ void DialogEingabe::formLoad()
 
     // A missing icon leaves the window with the default one.
     try {
-        if (gintEdition == kEditionCustomer)
-            setWindowIcon(platform::loadIconFile(QStringLiteral("CusPic/101.ico")));
-        else
-            setWindowIcon(platform::loadResIcon(100));
+        setWindowIcon(editionIcon());
     } catch (const VbError&) {
     }
 
