@@ -40,20 +40,7 @@ namespace {
 constexpr int64_t kBlue = 16711680;  // colour 700, idle marker
 constexpr int64_t kRed = 255;        // colour 702, largest load
 
-// Unloads every loaded window, also the start screen that closing an
-// arrangement screen opens.
-void closeAllForms()
-{
-    for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
-        for (platform::Form* f : platform::loadedForms()) {
-            try {
-                f->unload();
-            } catch (const platform::ProgramEnded&) {
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testutil::closeAllForms;
 
 QStringList geometry(const QString& a1, const QString& a2, const QString& b1, const QString& h1,
     const QString& B)

@@ -694,15 +694,7 @@ protected:
     void TearDown() override
     {
         FrmAuswertung::setNextSaveFileName(std::nullopt);
-        for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
-            for (platform::Form* f : platform::loadedForms()) {
-                try {
-                    f->unload();
-                } catch (const platform::ProgramEnded&) {
-                }
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        testutil::closeAllForms();
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
     }

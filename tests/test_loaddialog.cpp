@@ -23,20 +23,7 @@
 
 namespace {
 
-// Unloads every loaded window, also the start screen that closing an
-// arrangement screen opens.
-void closeAllForms()
-{
-    for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
-        for (platform::Form* f : platform::loadedForms()) {
-            try {
-                f->unload();
-            } catch (const platform::ProgramEnded&) {
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testutil::closeAllForms;
 
 class LoadDialog : public ::testing::Test {
 protected:

@@ -66,11 +66,22 @@ QString pdfText(const QString& pdfPath)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+void closeAllForms()
+{
+    for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
+        for (platform::Form* f : platform::loadedForms()) {
+            try {
+                f->unload();
+            } catch (const platform::ProgramEnded&) {
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void resetAll()
 {
-    for (platform::Form* f : platform::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeAllForms();
     platform::MessageBox::clearShown();
     resetGlobals();
 }

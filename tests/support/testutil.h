@@ -43,6 +43,9 @@ QString tempDir();
 bool makeDb(const QString& path, const QString& sql);
 // Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).
 QString pdfText(const QString& pdfPath);
+// Unloads every loaded window, also one that another window's unload opens
+// (closing an arrangement screen opens a new start screen).
+void closeAllForms();
 // Clears the message log and the shared state, closes every loaded form.
 void resetAll();
 
