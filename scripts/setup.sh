@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6-dev libsqlite3-dev libgtest-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libsqlite3-dev libgtest-dev
           libbenchmark-dev fonts-liberation2 poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
