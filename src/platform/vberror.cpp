@@ -29,6 +29,13 @@ VbError VbError::resourceNotFound(int id)
 {
     return {326, QStringLiteral("Resource with identifier '%1' not found").arg(id)};
 }
+QString errorText(const std::exception& e)
+{
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        return vb->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
 VbError VbError::cancel() { return {kCancelError, QStringLiteral("Cancel was selected.")}; }
 
 } // namespace platform

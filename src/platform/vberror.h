@@ -35,4 +35,8 @@ private:
 
 constexpr int kCancelError = 32755;
 
+// The description a message shows for an error: a run-time error's own
+// description, or the text of any other exception.
+QString errorText(const std::exception& e);
+
 } // namespace platform

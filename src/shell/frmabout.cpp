@@ -17,6 +17,7 @@
 
 using platform::twipsToPx;
 
+using platform::errorText;
 using platform::labelText;
 using platform::placeTwips;
 using platform::setBackground;
@@ -24,12 +25,6 @@ using platform::setTextColor;
 
 namespace {
 
-QString errorText(const std::exception& e)
-{
-    if (const auto* vb = dynamic_cast<const platform::VbError*>(&e))
-        return vb->description();
-    return QString::fromLocal8Bit(e.what());
-}
 
 constexpr double kClientWidth = 5415;
 constexpr double kClientHeight = 4230;

@@ -28,6 +28,7 @@
 
 using platform::twipsToPx;
 
+using platform::errorText;
 using platform::labelText;
 using platform::placeTwips;
 using platform::setBackground;
@@ -86,12 +87,6 @@ constexpr std::array<ToolDesign, 7> kToolDesign = {{
     {"Exit", 4, 406},
 }};
 
-QString errorText(const std::exception& e)
-{
-    if (const auto* vb = dynamic_cast<const platform::VbError*>(&e))
-        return vb->description();
-    return QString::fromLocal8Bit(e.what());
-}
 
 } // namespace
 
