@@ -8,6 +8,7 @@
 #include "platform/regional.h"
 #include "shell/database.h"
 #include "shell/globals.h"
+#include "mirror.h"
 #include "testutil.h"
 
 #include <algorithm>
@@ -153,25 +154,11 @@ TEST_F(Four, MirroredLoadsSwapTheCassettes)
     const float m = 200.0f, n = 100.0f;
     const std::vector<float> xs = {-180, -100, -70, -25, 25, 70, 100, 180};
     const std::vector<float> ys = {-90, -50, -30, -10, 10, 30, 50, 90};
-    for (const char* dir : {"Z +", "- Z", "Y +", "- Y", "X +", "- X"}) {
-        for (float x : xs) {
-            for (float y : ys) {
-                auto at = [&](float px, float py) {
-                    return carriageValues(m, n, {{dir, "1000", platform::strSng(px),
-                                                     platform::strSng(py), "25"}});
-                };
-                const auto p = at(x, y);
-                const auto px = at(-x, y);
-                const auto py = at(x, -y);
-                const int acrossX[4] = {2, 3, 0, 1};
-                const int acrossY[4] = {1, 0, 3, 2};
-                for (int k = 0; k < 4; ++k) {
-                    EXPECT_EQ(px[acrossX[k]], p[k]) << dir << " x " << x << " y " << y << " P" << k + 1;
-                    EXPECT_EQ(py[acrossY[k]], p[k]) << dir << " x " << x << " y " << y << " P" << k + 1;
-                }
-            }
-        }
-    }
+    testutil::expectMirroredLoadsSwapSupports(
+        [&](const char* dir, const QString& x, const QString& y) {
+            return carriageValues(m, n, {{dir, "1000", x, y, "25"}});
+        },
+        xs, ys);
 }
 
 // The vertical shares of one vertical load add up to its force, wherever it stands.

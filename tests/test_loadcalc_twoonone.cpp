@@ -8,6 +8,7 @@
 #include "platform/regional.h"
 #include "shell/database.h"
 #include "shell/globals.h"
+#include "mirror.h"
 #include "testutil.h"
 
 #include <algorithm>
@@ -215,24 +216,11 @@ TEST_F(TwoOnOne, MirroredLoadsSwapTheSupports)
 {
     const std::vector<float> xs = {-180, -100, -60, -10, 10, 60, 100, 180};
     const std::vector<float> ys = {-45, -20, -12, -3, 3, 12, 20, 45};
-    for (const char* dir : {"Z +", "- Z", "Y +", "- Y", "X +", "- X"}) {
-        for (float x : xs) {
-            for (float y : ys) {
-                auto at = [&](float px, float py) {
-                    return split(200.0f, {{dir, "1000", platform::strSng(px), platform::strSng(py), "25"}}).values;
-                };
-                const auto p = at(x, y);
-                const auto px = at(-x, y);
-                const auto py = at(x, -y);
-                const int acrossX[4] = {2, 3, 0, 1};
-                const int acrossY[4] = {1, 0, 3, 2};
-                for (int k = 0; k < 4; ++k) {
-                    EXPECT_EQ(px[acrossX[k]], p[k]) << dir << " x " << x << " y " << y << " P" << k + 1;
-                    EXPECT_EQ(py[acrossY[k]], p[k]) << dir << " x " << x << " y " << y << " P" << k + 1;
-                }
-            }
-        }
-    }
+    testutil::expectMirroredLoadsSwapSupports(
+        [&](const char* dir, const QString& x, const QString& y) {
+            return split(200.0f, {{dir, "1000", x, y, "25"}}).values;
+        },
+        xs, ys);
 }
 
 // Inside the rectangle each cassette is taken on both sides of the rail, so
