@@ -3,8 +3,8 @@
 // command runs it (database reads included).
 #include <benchmark/benchmark.h>
 
-#include "arrangements/cassette/calc_distribution.h"
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/calc_distribution.h"
+#include "arrangements/loadcalc.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "shell/database.h"

@@ -19,9 +19,9 @@
 
 #include <set>
 
-#include "arrangements/cassette/arrangementscreen.h"
-#include "arrangements/cassette/drawing.h"
-#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/arrangementscreen.h"
+#include "arrangements/drawing.h"
+#include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"

@@ -2,8 +2,8 @@
 // cassettes, the cassette loads, the largest, and the result display.
 #include <gtest/gtest.h>
 
-#include "arrangements/cassette/calc_distribution.h"
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/calc_distribution.h"
+#include "arrangements/loadcalc.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "shell/database.h"

@@ -3,7 +3,7 @@
 // error handler.
 #include <gtest/gtest.h>
 
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/loadcalc.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/resources.h"

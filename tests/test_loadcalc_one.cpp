@@ -2,8 +2,8 @@
 // load factors k1 and k2 of each size, the load of the size and the display.
 #include <gtest/gtest.h>
 
-#include "arrangements/cassette/calc_distribution.h"
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/calc_distribution.h"
+#include "arrangements/loadcalc.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/shell.h"

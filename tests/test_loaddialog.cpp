@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "arrangements/cassette/arrangementscreen.h"
-#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/arrangementscreen.h"
+#include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"

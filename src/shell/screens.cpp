@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "arrangements/cassette/arrangementscreen.h"
+#include "arrangements/arrangementscreen.h"
 #include "evaluation/frmauswertung.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"

@@ -2,7 +2,7 @@
 // and three moment sums on the cassette, each moment weighted with the load
 // factor k1 or k2 of the size. The load of the size is the force sum plus the
 // absolute values of the three moment sums.
-#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
 #include "shell/globals.h"

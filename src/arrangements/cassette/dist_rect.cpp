@@ -5,7 +5,7 @@
 //
 // Support k stands at: 1 (-U/2, -V/2), 2 (-U/2, +V/2), 3 (+U/2, -V/2), 4 (+U/2, +V/2).
 // Each support has a vertical sum Vk and a lateral sum Hk.
-#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/calc_distribution.h"
 
 #include "shell/globals.h"
 #include "shell/loadshare.h"

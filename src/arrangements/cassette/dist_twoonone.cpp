@@ -3,7 +3,7 @@
 // stands at: 1 (-m/2, -b1/2), 2 (-m/2, +b1/2), 3 (+m/2, -b1/2), 4 (+m/2, +b1/2).
 // Every support collects two alternative pairs of sums, A and B (vertical and
 // lateral each); its load is the larger pair total.
-#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/calc_distribution.h"
 
 #include "shell/globals.h"
 #include "shell/loadshare.h"

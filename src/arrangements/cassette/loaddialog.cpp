@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-#include "arrangements/cassette/controlarray.h"
-#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/controlarray.h"
+#include "arrangements/keyfilters.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"

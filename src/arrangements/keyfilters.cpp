@@ -1,4 +1,4 @@
-#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/keyfilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // distances, the two input checks, the walk over every size of every table set
 // (and the special series), the split of each load row over the carriages, and
 // the results table gstrResults.
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/loadcalc.h"
 
-#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/calc_distribution.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/resources.h"

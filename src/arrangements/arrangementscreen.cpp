@@ -1,4 +1,4 @@
-#include "arrangements/cassette/arrangementscreen.h"
+#include "arrangements/arrangementscreen.h"
 #include "shell/editionpictures.h"
 
 #include <QAction>
@@ -16,9 +16,9 @@
 
 #include <optional>
 
-#include "arrangements/cassette/controlarray.h"
-#include "arrangements/cassette/drawing.h"
-#include "arrangements/cassette/keyfilters.h"
+#include "arrangements/controlarray.h"
+#include "arrangements/drawing.h"
+#include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"

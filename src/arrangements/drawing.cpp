@@ -1,4 +1,4 @@
-#include "arrangements/cassette/drawing.h"
+#include "arrangements/drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

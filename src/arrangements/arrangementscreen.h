@@ -17,7 +17,7 @@
 #include <map>
 #include <vector>
 
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/loadcalc.h"
 #include "platform/forms.h"
 #include "shell/gridservices.h"
 

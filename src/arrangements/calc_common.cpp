@@ -1,5 +1,5 @@
 // Helpers shared by the distributions of the cassette arrangements.
-#include "arrangements/cassette/calc_distribution.h"
+#include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
 #include "shell/globals.h"

@@ -7,7 +7,7 @@
 // Size fields are read from gstrSerieData (rows 1..S) and converted with the
 // regional settings the first time they are needed; a conversion error is a
 // platform::VbError for the frame's error handler.
-#include "arrangements/cassette/loadcalc.h"
+#include "arrangements/loadcalc.h"
 
 #include <QString>
 
