@@ -816,6 +816,26 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
     }
 }
 
+TEST_F(ScreenTest, PastedDistancesGoThroughTheKeyFilter)
+{
+    for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+        for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+            testutil::LocaleGuard lg(lang);
+            SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert" : "menu"));
+            ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+            testutil::pasteInto(s->tbM(), QStringLiteral("-1.5e3 mm 42"), by);
+            EXPECT_FALSE(s->tbM()->property("pasteMenuMissing").toBool());
+            // The box keeps its length limit of 10 characters.
+            EXPECT_EQ(s->tbM()->text(), lang == QLocale::German ? QStringLiteral("0105030000") : QStringLiteral("01.5030000"));
+            s->tbN()->setText(QStringLiteral("1"));
+            s->tbN()->end(false);
+            testutil::pasteInto(s->tbN(), QStringLiteral("20"), by);
+            EXPECT_EQ(s->tbN()->text(), QStringLiteral("120"));
+            closeAllForms();
+        }
+    }
+}
+
 TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
 {
     // (The start screen that closing a screen opens reads edition and settings anew.)
