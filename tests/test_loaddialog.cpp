@@ -166,6 +166,35 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
     d->cmdExit_Click();
 }
 
+TEST_F(LoadDialog, PastedTextGoesThroughTheKeyFilter)
+{
+    const struct {
+        QLocale::Language lang;
+        int box;
+        QString pasted;
+        QString text;
+    } cases[] = {
+        {QLocale::German, 1, QStringLiteral("1.5e3"), QStringLiteral("10503")},
+        {QLocale::German, 1, QStringLiteral("-12,5"), QStringLiteral("-12,5")},
+        {QLocale::English, 2, QStringLiteral("-12,5"), QStringLiteral("-1205")},
+        {QLocale::English, 0, QStringLiteral("-3E+38"), QStringLiteral("030038")},  // no minus in the force box
+        {QLocale::German, 3, QStringLiteral("7\n8"), QStringLiteral("78")},
+    };
+    for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+        for (const auto& c : cases) {
+            testutil::LocaleGuard lg(c.lang);
+            SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert " : "menu ")
+                                            << c.pasted.toStdString());
+            DialogEingabe* d = open(QStringLiteral("X +"));
+            QLineEdit* box = d->tbKrfXYZ(c.box);
+            testutil::pasteInto(box, c.pasted, by);
+            EXPECT_FALSE(box->property("pasteMenuMissing").toBool());
+            EXPECT_EQ(box->text(), c.text);
+            d->cmdExit_Click();
+        }
+    }
+}
+
 TEST_F(LoadDialog, DialogKeyRuleTable)
 {
     const struct {

@@ -1,6 +1,14 @@
 #include "testutil.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -84,6 +92,34 @@ void resetAll()
     closeAllForms();
     platform::MessageBox::clearShown();
     resetGlobals();
+}
+
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    if (by == PasteBy::ShiftInsert) {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    }
+    // The menu runs its own loop: choose Paste from inside it.
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                a->trigger();
+                chosen = true;
+            }
+        menu->close();
+    });
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &event);
+    if (!chosen)
+        edit->setProperty("pasteMenuMissing", true);
 }
 
 } // namespace testutil
