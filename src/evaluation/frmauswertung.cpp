@@ -160,10 +160,8 @@ FrmAuswertung::FrmAuswertung()
     connect(MenüSpeichern, &QAction::triggered, this, [this] { MenüSpeichern_Click(); });
     connect(MenüBeenden, &QAction::triggered, this, [] { platform::endProgram(0); });
     connect(MenüInhalt, &QAction::triggered, this, [] { gsubHelp(); });
-    connect(MenüInfoDB, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Datenbankinformation", "The database information")); });
-    connect(MenüVertreter, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Liste der Vertretungen", "The list of representatives")); });
+    connect(MenüInfoDB, &QAction::triggered, this, [] { showListWindow(ListKind::DatabaseInformation); });
+    connect(MenüVertreter, &QAction::triggered, this, [] { showListWindow(ListKind::Representatives); });
     connect(MenüEMail, &QAction::triggered, this,
         [] { gflngOpenLink(QStringLiteral("mailto:") + gfstrSetText(gintEdition, 598)); });
     connect(MenüWeb, &QAction::triggered, this,

@@ -22,6 +22,7 @@
 #include "shell/database.h"
 #include "shell/globals.h"
 #include "shell/gridservices.h"
+#include "shell/headerband.h"
 #include "shell/settings.h"
 
 using platform::loadResString;
@@ -31,19 +32,27 @@ using platform::twipsToPx;
 namespace {
 
 // Design of the window in twips.
-constexpr double kClientWidth = 12120;
+constexpr double kClientWidth = 12480;
 constexpr double kClientHeight = 7800;
 constexpr double kBandHeight = 1095;
 constexpr double kGridTop = 1155;
 constexpr double kGridHeight = 1695;
 constexpr double kFrameTop = 2940;
 constexpr double kRowPitch = 300;
-constexpr double kLabelWidth = 3000;
+constexpr double kLabelWidth = 3300;
 constexpr double kBoxWidth = 1020;
 constexpr double kBoxHeight = 285;
-constexpr double kRightColumn = 4260;
-constexpr double kSideLeft = 9060;
-constexpr double kSideWidth = 3000;
+constexpr double kRightColumn = 4560;
+constexpr double kSideLeft = 9120;
+constexpr double kSideWidth = 3300;
+
+// The heading band: logo at the left, the heading beside it, the picture at the right end.
+constexpr HeaderBandDesign kHeaderBand = {
+    0, 0, kClientWidth, kBandHeight, platform::kVbSysHighlightText,
+    0, 0, 885, 1020, LogoFit::KeepBox,
+    120, 0, 0, 13.5, 1.0, false,
+    kClientWidth - 1695, 0, 1635, 1005,
+};
 
 // The input fields: maximum length, text at start, and whether the key filter
 // and the empty rule apply.
@@ -83,7 +92,7 @@ constexpr double kMarkerColumnWidth = 270;
 class BearingDrawing : public QWidget {
 public:
     using QWidget::QWidget;
-    static double pairOffset(int row) { return 150.0 + 300.0 * row; }  // twips from the middle
+    static double pairOffset(int row) { return 180.0 + 330.0 * row; }  // twips from the middle
     static double lineTop(int row) { return 780.0 + 330.0 * row; }
 
 protected:
@@ -92,10 +101,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor blue = platform::vbColor(platform::kVbBlue);
-        const double mid = 1470;
+        const double mid = kSideWidth / 2;
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(platform::vbColor(platform::kVbSysTooltip));
-        p.drawRect(QRect(twipsToPx(120), twipsToPx(180), twipsToPx(2700), twipsToPx(420)));
+        p.drawRect(QRect(twipsToPx(120), twipsToPx(180), twipsToPx(kSideWidth - 240), twipsToPx(420)));
         p.setBrush(blue);
         const int d = twipsToPx(220);
         for (int row = 0; row < 4; ++row)
@@ -146,16 +155,17 @@ FrmSonder::FrmSonder()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    // Heading band.
-    Label2 = new QLabel(client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, 0, 0, kClientWidth, kBandHeight);
+    m_band = buildHeaderBand(client, kHeaderBand);
+    Label2 = m_band.Label2;
+    picIcon = m_band.picIcon;
+    LabUebSchr = m_band.LabUebSchr;
+    Image1 = m_band.Image1;
 
     // Template grid.
     MSHFlexGrid1 = new platform::FlexGrid(client);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     placeTwips(MSHFlexGrid1, 60, kGridTop, kClientWidth - 120, kGridHeight);
-    MSHFlexGrid1->setRows(2);
+    MSHFlexGrid1->setRows(1);
     MSHFlexGrid1->setCols(2);
     MSHFlexGrid1->setFixedCols(1);
     MSHFlexGrid1->setFocusPolicy(Qt::NoFocus);
@@ -191,13 +201,14 @@ FrmSonder::FrmSonder()
     for (int16_t n : special::kBearingCounts)
         Cob_Rollen->addItem(QString::number(n));
     placeTwips(Cob_Rollen, kRightColumn + kLabelWidth + 60, countTop - 15, kBoxWidth, kBoxHeight + 30);
+    connect(Cob_Rollen, &QComboBox::currentIndexChanged, this, [this] { Cob_Rollen_Click(); });
     Lab_Bez[25] = blueLabel(Frame1, QStringLiteral("Lab_Bez25"));
     placeTwips(Lab_Bez[25], kRightColumn, countTop + kRowPitch + 15, kLabelWidth, 255);
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(Frame1);
         option->setObjectName(QStringLiteral("Opt_Lager%1").arg(i));
         platform::setTextColor(option, platform::vbColor(platform::kVbBlue));
-        placeTwips(option, kRightColumn + kLabelWidth + 60, countTop + kRowPitch * (1 + i), 1700, 270);
+        placeTwips(option, kRightColumn + 2040 * i, countTop + kRowPitch * 2, 1980, 270);
         connect(option, &QRadioButton::clicked, this, [this, i] { Opt_Lager_Click(i); });
         Opt_Lager[static_cast<size_t>(i)] = option;
     }
@@ -218,7 +229,7 @@ FrmSonder::FrmSonder()
         box->setMaxLength(3);
         box->setText(QStringLiteral("0"));
         box->setAlignment(Qt::AlignCenter);
-        placeTwips(box, 1470 - 240, BearingDrawing::lineTop(row), 480, kBoxHeight);
+        placeTwips(box, kSideWidth / 2 - 240, BearingDrawing::lineTop(row), 480, kBoxHeight);
         box->setEnabled(row < 2);
         Tb_Rollen[static_cast<size_t>(row)] = box;
     }
@@ -235,7 +246,7 @@ FrmSonder::FrmSonder()
         auto* option = new QRadioButton(Frame3);
         option->setObjectName(QStringLiteral("optKsRs%1").arg(i));
         platform::setTextColor(option, platform::vbColor(platform::kVbBlue));
-        placeTwips(option, 60 + 1140 * i, 60, i == 0 ? 1080 : 1260, 270);
+        placeTwips(option, 60 + 1260 * i, 60, i == 0 ? 1200 : 1500, 270);
         optKsRs[static_cast<size_t>(i)] = option;
     }
     optKsRs[0]->setChecked(true);
@@ -246,11 +257,11 @@ FrmSonder::FrmSonder()
     connect(cmdResult, &QPushButton::clicked, this, [this] { cmdResult_Click(); });
     for (int i = 0; i < 5; ++i) {
         labResult[static_cast<size_t>(i)] = blueLabel(Frame3, QStringLiteral("labResult%1").arg(i));
-        placeTwips(labResult[static_cast<size_t>(i)], 60, 510 + kRowPitch * i, 1560, 255);
+        placeTwips(labResult[static_cast<size_t>(i)], 60, 510 + kRowPitch * i, 2040, 255);
         QLineEdit* box = inputBox(Frame3, QStringLiteral("tbResult%1").arg(i), false);
         box->setReadOnly(true);
         box->setText(QStringLiteral("0"));
-        placeTwips(box, 1680, 495 + kRowPitch * i, kSideWidth - 1740, kBoxHeight);
+        placeTwips(box, 2160, 495 + kRowPitch * i, kSideWidth - 2220, kBoxHeight);
         tbResult[static_cast<size_t>(i)] = box;
     }
 
@@ -342,8 +353,7 @@ void FrmSonder::formLoad()
 void FrmSonder::sSetLayout()
 {
     try {
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
         for (int i = 0; i < static_cast<int>(Lab_Bez.size()); ++i)
             Lab_Bez[static_cast<size_t>(i)]->setText(loadResString(special::kFirstLabelText + i));
         for (int i = 0; i < 5; ++i)
@@ -352,6 +362,7 @@ void FrmSonder::sSetLayout()
         Opt_Lager[1]->setText(loadResString(532));
         optKsRs[0]->setText(loadResString(290));
         optKsRs[1]->setText(loadResString(291));
+        layoutHeaderBand(*this, m_band, loadResString(200));
         cmdResult->setIcon(QIcon(platform::loadResPicture(206)));
         Com_OK->setIcon(QIcon(platform::loadResPicture(206)));
         Com_Exit->setIcon(QIcon(platform::loadResPicture(211)));
@@ -444,9 +455,7 @@ void FrmSonder::setBearingIndex(int index)
         Cob_Rollen_Click();
         return;
     }
-    QSignalBlocker block(Cob_Rollen);
     Cob_Rollen->setCurrentIndex(index);
-    Cob_Rollen_Click();
 }
 
 void FrmSonder::Cob_Rollen_Click()

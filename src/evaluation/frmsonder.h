@@ -6,6 +6,7 @@
 // the screen drops a special series taken over before until the next OK.
 #include "evaluation/specialcalc.h"
 #include "platform/forms.h"
+#include "shell/headerband.h"
 
 #include <QString>
 
@@ -89,6 +90,7 @@ private:
     int numericFieldIndex(QObject* control) const;
     void applyFixedSize();
 
+    HeaderBand m_band;
     QString m_typR = QStringLiteral("N");
     int mintMarkedRow = 0;
     ZeroKeyFilter* m_keyFilter = nullptr;
