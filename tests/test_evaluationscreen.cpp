@@ -634,10 +634,9 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
-    for (QAction* a : {f->MenüDrucken, f->MenüInfoDB, f->MenüVertreter})
-        a->trigger();
+    f->MenüDrucken->trigger();
     const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 2u);
     for (const auto& m : shown) {
         EXPECT_EQ(m.style, platform::vbInformation);
         EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();

@@ -22,7 +22,7 @@ constexpr double kClientWidth = 9975;
 constexpr double kClientHeight = 4800;
 constexpr int kLinkColumn = 5;
 constexpr int64_t kLinkColor = platform::kVbBlue;
-constexpr int64_t kButtonTextColor = 0x80000012;
+constexpr int64_t kButtonTextColor = platform::kVbSysButtonText;
 
 constexpr HeaderBandDesign kHeaderBand = {
     0, 0, 9855, 1095, platform::kVbSysHighlightText,
