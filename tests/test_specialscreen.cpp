@@ -29,6 +29,10 @@
 #include "shell/frmstart.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
+#include "shell/settings.h"
+#include "platform/regional.h"
+
+#include <cmath>
 #include "testutil.h"
 
 using platform::Build;
@@ -417,4 +421,165 @@ TEST_F(SpecialScreen, OkChecksTakesOverSavesAndReopeningRestoresOrDrops)
     QTest::mouseClick(s->Com_Exit, Qt::LeftButton);
     EXPECT_EQ(gintSonder, 0);
     EXPECT_EQ(gstrSonderEingabe.size(), 26);
+}
+
+namespace {
+
+// Presses a start-screen toolbar button, and while the modal special-series
+// screen is up (after the busy window) runs `act` on it once.
+void pressSonder(FrmStart* start, const std::function<void(FrmSonder*)>& act)
+{
+    bool done = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* s = qobject_cast<FrmSonder*>(platform::findLoadedForm(QStringLiteral("FrmSonder")));
+        if (done || !s || !s->isVisible())
+            return;
+        done = true;
+        act(s);
+    });
+    poll.start(10);
+    QAction* a = start->toolbarButton(QStringLiteral("Sonder"));
+    QTest::mouseClick(start->Toolbar1->widgetForAction(a), Qt::LeftButton);
+    poll.stop();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+}
+
+// One load "Z +" of 1000 N at (10, 20, 30) through the load input dialog.
+void enterLoad(ArrangementScreen* screen)
+{
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<DialogEingabe*>(platform::findLoadedForm(QStringLiteral("DialogEingabe")));
+        if (!d)
+            return;
+        const char* typed[] = {"1000", "10", "20", "30"};
+        for (int i = 0; i < 4; ++i)
+            if (d->tbKrfXYZ(i)->isEnabled())
+                QTest::keyClicks(d->tbKrfXYZ(i), QString::fromLatin1(typed[i]));
+        QTest::mouseClick(d->cmdOK(), Qt::LeftButton);
+    });
+    for (int i = 0; screen->labKoordinaten(i); ++i) {
+        if (screen->labKoordinaten(i)->text() == QLatin1String("Z +")) {
+            QTest::mouseClick(screen->labKoordinaten(i), Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no label Z +";
+}
+
+FrmStart* startScreen()
+{
+    showStartScreen();
+    auto* f = qobject_cast<FrmStart*>(platform::findLoadedForm(QStringLiteral("FrmStart")));
+    if (f) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+    }
+    return f;
+}
+
+// Two cassettes on two double rails (eight table sets), chosen on the start
+// screen, with a rail distance of 200 mm.
+ArrangementScreen* chooseTwoCassettes(FrmStart* start)
+{
+    QTest::mouseClick(start->PicButton[2], Qt::LeftButton);
+    auto* screen = qobject_cast<ArrangementScreen*>(platform::findLoadedForm(QStringLiteral("FrmZKaZDSch")));
+    if (screen) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        QTest::keyClicks(screen->tbN(), QStringLiteral("200"));
+    }
+    return screen;
+}
+
+} // namespace
+
+TEST_F(SpecialScreen, RoadFromTheStartScreenThroughAnArrangementAndTheEvaluation)
+{
+    testutil::BuildGuard build(Build::English);
+    testutil::LocaleGuard guard(QLocale::English);
+    FrmStart* start = startScreen();
+    ASSERT_NE(start, nullptr);
+
+    // "Sonder": take the template SN4 20 over, six ball bearings, OK.
+    pressSonder(start, [](FrmSonder* s) {
+        clickTemplate(s, 2);
+        s->Tb_Daten[0]->setText(QStringLiteral("SX9"));
+        s->Cob_Rollen->setCurrentIndex(1);
+        s->Opt_Lager[1]->click();
+        QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+    });
+    EXPECT_EQ(gintSonder, 1);
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
+
+    // An arrangement: one set more than the database has, the special series last.
+    ArrangementScreen* screen = chooseTwoCassettes(start);
+    ASSERT_NE(screen, nullptr);
+    const int sets = gintTblAnz;
+    EXPECT_EQ(sets, 8);
+    enterLoad(screen);
+    screen->toolbarButton(QStringLiteral("Berechnen"))->trigger();
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
+    const int rows = gstrResults.rowCount();
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(gstrResults(rows, 0), QStringLiteral("SX9"));
+    EXPECT_EQ(gstrResults(rows, 1), QStringLiteral("20"));
+    EXPECT_EQ(gstrResults(rows, 3), QStringLiteral("SX9"));
+    EXPECT_NE(gstrResults(rows - 1, 0), QStringLiteral("SX9"));
+    EXPECT_EQ(screen->mnuSerie().count(), rows);
+    const QString specialLoad = gstrResults(rows, 2);
+
+    // Next: the special series has a frame of its own; tick its size 20 and rate it.
+    screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+    auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+    ASSERT_NE(evaluation, nullptr);
+    int box = -1;
+    for (int i = 0; i < static_cast<int>(evaluation->chkGrSer.size()); ++i)
+        if (evaluation->chkGrSer[static_cast<size_t>(i)]->Tag == QString::number(rows))
+            box = i;
+    ASSERT_GE(box, 0);
+    EXPECT_EQ(box % 6, 2);  // the box of size 20
+    EXPECT_TRUE(evaluation->chkGrSer[static_cast<size_t>(box)]->isEnabled());
+    EXPECT_EQ(evaluation->chkKSerie[static_cast<size_t>(box / 6)]->text(), gfstrSetText(gintEdition, 204) + QStringLiteral(" SX"));
+    QTest::mouseClick(evaluation->chkGrSer[static_cast<size_t>(box)], Qt::LeftButton);
+    QAction* calc = evaluation->toolbarButton(QStringLiteral("Berechnen"));
+    QTest::mouseClick(evaluation->Toolbar1->widgetForAction(calc), Qt::LeftButton);
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
+    ASSERT_EQ(gstrEvaluation.rowCount(), 1);
+    // The bearing data are the special series' own: its double-rail triple, C, Co, D and ball bearings.
+    EXPECT_EQ(gstrEvaluation(1, 0), QStringLiteral("SX9"));
+    EXPECT_EQ(gstrEvaluation(1, 1), QStringLiteral("20"));
+    EXPECT_EQ(gstrEvaluation(1, 2), QStringLiteral("KS-4711"));
+    EXPECT_EQ(gstrEvaluation(1, 3), QStringLiteral("2,800 N"));
+    EXPECT_EQ(gstrEvaluation(1, 4), QStringLiteral("4,500 N"));
+    const float p = specialLoad.toFloat();
+    ASSERT_GT(p, 0.0f);
+    const double safety = platform::roundHalfEven(static_cast<double>(2800.0f / p), 1);
+    EXPECT_EQ(gstrEvaluation(1, 6), platform::strSng(static_cast<float>(safety)));
+    const double life = std::pow(4500.0 / static_cast<double>(p), 3.0) * 3.141592 * 10.0;
+    EXPECT_EQ(gstrEvaluation(1, 7), platform::formatNumber(platform::roundHalfEven(static_cast<float>(life), 0),
+                                        QStringLiteral("##,##0")) + QStringLiteral(" km"));
+    EXPECT_EQ(evaluation->MSFlexGrid1->textMatrix(1, 0), QStringLiteral("SX9"));
+
+    // Back to the arrangement, back to a new start screen.
+    evaluation->MenüZurück_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->isVisible());
+    screen->menuAction(QStringLiteral("MenüZurück"))->trigger();
+    QApplication::processEvents();
+    start = qobject_cast<FrmStart*>(platform::findLoadedForm(QStringLiteral("FrmStart")));
+    ASSERT_NE(start, nullptr);
+
+    // "Sonder" again, left with Exit: the special series is no longer calculated.
+    pressSonder(start, [](FrmSonder* s) {
+        EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SX9"));
+        QTest::mouseClick(s->Com_Exit, Qt::LeftButton);
+    });
+    EXPECT_EQ(gintSonder, 0);
+    screen = chooseTwoCassettes(start);
+    ASSERT_NE(screen, nullptr);
+    enterLoad(screen);
+    screen->toolbarButton(QStringLiteral("Berechnen"))->trigger();
+    EXPECT_EQ(gstrResults.rowCount(), rows - 1);
+    EXPECT_NE(gstrResults(rows - 1, 0), QStringLiteral("SX9"));
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
 }
