@@ -267,6 +267,18 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
         EXPECT_EQ(type(s->Tb_Daten[1], "123"), QStringLiteral("12"));
         EXPECT_EQ(type(s->Tb_Rollen[1], "1234"), QStringLiteral("123"));
 
+        // Pasted text goes through the same filter; the text fields take it as it is.
+        for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+            s->Tb_Daten[5]->clear();
+            testutil::pasteInto(s->Tb_Daten[5], QStringLiteral("1.5x"), by);
+            EXPECT_EQ(s->Tb_Daten[5]->text(), de ? QStringLiteral("1050") : QStringLiteral("1.50"));
+            s->Tb_Daten[2]->clear();
+            testutil::pasteInto(s->Tb_Daten[2], QStringLiteral("KS-1.5"), by);
+            EXPECT_EQ(s->Tb_Daten[2]->text(), QStringLiteral("KS-1.5"));
+        }
+        s->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+
         // Empty rule: a numeric field left empty shows "0"; a row distance stays empty.
         type(s->Tb_Daten[4], "");
         s->Tb_Daten[5]->setFocus();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -486,7 +487,11 @@ bool FrmSonder::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         showHelp(watched);
     } else if (event->type() == QEvent::FocusOut) {
-        // An emptied numeric field becomes "0" when it is left.
+        // An emptied numeric field becomes "0" when the user moves on to
+        // another control (not when a menu opens or another window is activated).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return platform::Form::eventFilter(watched, event);
         const int i = numericFieldIndex(watched);
         if (i >= 0 && i < special::kFieldCount && Tb_Daten[static_cast<size_t>(i)]->text().isEmpty())
             Tb_Daten[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
