@@ -124,6 +124,7 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
 
             distribution->beginSet(sizeCount);
             cassette::distributeSet(*distribution, rows, rowCache, sizeCount);
+            cassette::checkSetInRange(*distribution, sizeCount);
 
             for (int i = 1; i <= sizeCount; ++i) {
                 results.push_back(distribution->result(i));
