@@ -1,5 +1,6 @@
 #include "evaluation/evalcalc.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -142,7 +143,8 @@ CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoad
     using platform::loadResString;
     // Without a usable required safety every verdict would be wrong: 0 or less
     // rates every size sufficient, a huge value rates every size overloaded.
-    if (!usableSafety(gsngSiko)) {
+    const bool anyTicked = std::any_of(boxes.begin(), boxes.end(), [](const SizeBox& b) { return b.value == 1; });
+    if (anyTicked && !usableSafety(gsngSiko)) {
         platform::msgBox(noUsableSafetyText(kindOfLoading, false), platform::vbCritical,
             QStringLiteral("CmdBerechnen_Click!"));
         return out;
@@ -272,7 +274,20 @@ SizeMatrix buildSizeMatrix()
             QString series = gstrResults(lo, 0);
             int pos = 0;
             int b = 0;
+            // Matrix row k belongs to table set k + 1, which the evaluation
+            // loads for it: the rows of a set never start in a frame before
+            // their own, so a set without sizes leaves its frame empty.
+            const bool knownSets = gintResultSet.size() == static_cast<size_t>(hi - lo + 1);
             for (int r = lo; r <= hi; ++r) {
+                if (knownSets) {
+                    const int firstBox = (gintResultSet[static_cast<size_t>(r - lo)] - 1) * kSizesPerFrame;
+                    if (b < firstBox) {
+                        for (int i = b; i < firstBox && i < kSizeBoxCount; ++i)
+                            m.enabled[static_cast<size_t>(i)] = false;
+                        b = firstBox;
+                        pos = 0;
+                    }
+                }
                 for (;;) {
                     ++pos;
                     if (pos > kSizesPerFrame)

@@ -69,8 +69,9 @@ QString noUsableSafetyText(int kind, bool keeps);
 // gstrEvaluation (1..n, 0..9; one row of empty fields when nothing is ticked).
 // A run-time error ends it with a critical message titled
 // "CmdBerechnen_Click!"; gstrEvaluation then keeps its previous content. So
-// does a required safety gsngSiko that is not usable: nothing is evaluated and
-// the message names the setting of the kind of loading chosen (0..2).
+// does a required safety gsngSiko that is not usable when a size is ticked:
+// nothing is evaluated, and the message names the setting of the kind of
+// loading chosen (0..2).
 CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading = 0);
 
 // The characters of s before its first digit ("" when s is empty or starts with one).
