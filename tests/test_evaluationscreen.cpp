@@ -487,7 +487,7 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
-    EXPECT_EQ(readAll(path), evaluation::toWindows1252(text + "\r\n"));
+    EXPECT_EQ(readAll(path), platform::toWindows1252(text + "\r\n"));
     EXPECT_TRUE(readAll(path).contains(QByteArray("Gr\xF6\xDF" "e")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
