@@ -25,20 +25,8 @@ namespace {
 
 const QDate kDate(2024, 3, 7);
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testutil::readAll;
+using testutil::writeFile;
 
 // The shared tables of one evaluation: two loads, two evaluated sizes.
 void fillTables(Build build)

@@ -26,20 +26,8 @@ using platform::SaveOutcome;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testutil::readAll;
+using testutil::writeFile;
 
 bool isFifo(const QString& path)
 {
@@ -80,6 +68,14 @@ private:
     void (*m_handler)(int) = nullptr;
     bool m_ok = false;
 };
+
+// Saves with writes limited to 1000 bytes.
+SaveOutcome saveOverLimit(const QString& text, const QString& path)
+{
+    FileSizeLimit limit(1000);
+    EXPECT_TRUE(limit.ok());
+    return save(text, path);
+}
 
 // Drops, for this thread, the capabilities with which root ignores permission
 // bits, so a folder without write permission is one for root too.
@@ -157,13 +153,7 @@ TEST_F(TextFile, WriteFailingAtTheFlushKeepsTheOldFile)
         SCOPED_TRACE(size);
         const QString path = m_dir + "/flush.txt";
         writeFile(path, "old content");
-        SaveOutcome outcome;
-        {
-            FileSizeLimit limit(1000);
-            ASSERT_TRUE(limit.ok());
-            outcome = save(QString(size, QLatin1Char('x')), path);
-        }
-        EXPECT_EQ(outcome, SaveOutcome::Failed);
+        EXPECT_EQ(saveOverLimit(QString(size, QLatin1Char('x')), path), SaveOutcome::Failed);
         expectOneFailureNaming(path);
         EXPECT_EQ(readAll(path), QByteArray("old content"));
         EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"flush.txt"});
@@ -290,13 +280,7 @@ TEST_F(TextFile, ReadOnlyFolderWritesAnExistingFileInPlace)
 
     for (int size : {3000, 20000}) {
         SCOPED_TRACE(size);
-        SaveOutcome outcome;
-        {
-            FileSizeLimit limit(1000);
-            ASSERT_TRUE(limit.ok());
-            outcome = save(QString(size, QLatin1Char('z')), path);
-        }
-        EXPECT_EQ(outcome, SaveOutcome::Failed);
+        EXPECT_EQ(saveOverLimit(QString(size, QLatin1Char('z')), path), SaveOutcome::Failed);
         expectOneFailureNaming(path);
         EXPECT_EQ(readAll(path), QByteArray(300, 'y'));
     }
