@@ -18,20 +18,7 @@ using platform::Build;
 
 namespace {
 
-// Expected number texts are written in English format; German swaps the separators.
-QString regionalText(const QString& english, QLocale::Language lang)
-{
-    if (lang == QLocale::English)
-        return english;
-    QString s = english;
-    for (QChar& ch : s) {
-        if (ch == QLatin1Char(','))
-            ch = QLatin1Char('.');
-        else if (ch == QLatin1Char('.'))
-            ch = QLatin1Char(',');
-    }
-    return s;
-}
+using testutil::regionalText;
 
 QString num(double v) { return platform::strSng(static_cast<float>(v)); }
 

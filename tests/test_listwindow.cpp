@@ -99,7 +99,7 @@ TEST_F(ListWindow, RepresentativesByTownWithMailLinks)
         openList(ListKind::Representatives, [&](FrmVertreter* w) {
             platform::FlexGrid* g = w->MSHFlexGrid1;
             EXPECT_EQ(w->windowTitle(), platform::loadResString(100) + QStringLiteral(" 2002 c"));
-            EXPECT_EQ(w->LabUebSchr->text(), de
+            EXPECT_EQ(w->band.LabUebSchr->text(), de
                     ? QStringLiteral("Holvek Vertretungen...\n                    weltweit für Sie aktiv")
                     : QStringLiteral("Holvek representatives...\n                    acting worldwide for our customers"));
             ASSERT_EQ(g->cols(), 6);
@@ -155,7 +155,7 @@ TEST_F(ListWindow, DatabaseInformationHasNoLinks)
     testutil::BuildGuard build(Build::German);
     openList(ListKind::DatabaseInformation, [&](FrmVertreter* w) {
         platform::FlexGrid* g = w->MSHFlexGrid1;
-        EXPECT_EQ(w->LabUebSchr->text(), QStringLiteral("Aluminium Rollenführung\nDatenbankinformationen"));
+        EXPECT_EQ(w->band.LabUebSchr->text(), QStringLiteral("Aluminium Rollenführung\nDatenbankinformationen"));
         ASSERT_EQ(g->cols(), 5);
         ASSERT_EQ(g->rows(), 4);
         EXPECT_EQ(g->textMatrix(0, 4), QStringLiteral("EMail"));
@@ -185,10 +185,10 @@ TEST_F(ListWindow, NeverSmallerThanItsLoadSize)
         w->resize(load.width() + 200, load.height() + 100);
         EXPECT_EQ(w->size(), load + QSize(200, 100));
         const int margin = platform::twipsToPx(60);
-        EXPECT_EQ(w->Label2->width(), w->centralWidget()->width() - 2 * margin);
-        EXPECT_EQ(w->Image1->x() + w->Image1->width(), w->Label2->width());
+        EXPECT_EQ(w->band.Label2->width(), w->centralWidget()->width() - 2 * margin);
+        EXPECT_EQ(w->band.Image1->x() + w->band.Image1->width(), w->band.Label2->width());
         EXPECT_EQ(w->MSHFlexGrid1->width(), w->centralWidget()->width() - 2 * margin);
-        EXPECT_EQ(w->MSHFlexGrid1->y(), w->Label2->y() + w->Label2->height() + platform::twipsToPx(120));
+        EXPECT_EQ(w->MSHFlexGrid1->y(), w->band.Label2->y() + w->band.Label2->height() + platform::twipsToPx(120));
         // Minimised and restored: the layout stays.
         w->showMinimized();
         w->showNormal();
@@ -205,7 +205,7 @@ TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
     platform::setProgramFolder(folder);
     openList(ListKind::Representatives, [&](FrmVertreter* w) {
         EXPECT_EQ(w->MSHFlexGrid1->rows(), 2);
-        EXPECT_TRUE(w->LabUebSchr->text().startsWith(QStringLiteral("Holvek representatives")));
+        EXPECT_TRUE(w->band.LabUebSchr->text().startsWith(QStringLiteral("Holvek representatives")));
     });
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text, QString());

@@ -19,14 +19,7 @@ using special::Fields;
 namespace {
 
 // English-format number texts turned into the regional format.
-QString regional(const QString& english, QLocale::Language lang)
-{
-    if (lang == QLocale::English)
-        return english;
-    QString s = english;
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
+QString regional(const QString& english, QLocale::Language lang) { return testutil::regionalText(english, lang); }
 
 QString messages()
 {

@@ -118,7 +118,7 @@ TEST_F(SpecialScreen, OpensInItsDesignStateWithTheStoredTemplatesInBothBuilds)
         EXPECT_EQ(gintSonder, 0);
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
         EXPECT_EQ(s->windowTitle(), platform::loadResString(100) + QStringLiteral(" 2002 c"));
-        EXPECT_EQ(s->LabUebSchr->text(), de ? QStringLiteral("Aluminium Rollenführung\nBerechnungsprogramm")
+        EXPECT_EQ(s->band.LabUebSchr->text(), de ? QStringLiteral("Aluminium Rollenführung\nBerechnungsprogramm")
                                             : QStringLiteral("Aluminium roller guide\nCalculation program"));
         EXPECT_EQ(s->Lab_Bez[7]->text(), de ? QStringLiteral("Tragabst. RS Innen [a1]")
                                             : QStringLiteral("Carrying dist. roller shoe inner [a1]"));

@@ -156,11 +156,7 @@ FrmSonder::FrmSonder()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    m_band = buildHeaderBand(client, kHeaderBand);
-    Label2 = m_band.Label2;
-    picIcon = m_band.picIcon;
-    LabUebSchr = m_band.LabUebSchr;
-    Image1 = m_band.Image1;
+    band = buildHeaderBand(client, kHeaderBand);
 
     // Template grid.
     MSHFlexGrid1 = new platform::FlexGrid(client);
@@ -363,7 +359,7 @@ void FrmSonder::sSetLayout()
         Opt_Lager[1]->setText(loadResString(532));
         optKsRs[0]->setText(loadResString(290));
         optKsRs[1]->setText(loadResString(291));
-        layoutHeaderBand(*this, m_band, loadResString(200));
+        layoutHeaderBand(*this, band, loadResString(200));
         cmdResult->setIcon(QIcon(platform::loadResPicture(206)));
         Com_OK->setIcon(QIcon(platform::loadResPicture(206)));
         Com_Exit->setIcon(QIcon(platform::loadResPicture(211)));
@@ -420,14 +416,8 @@ void FrmSonder::MSHFlexGrid1_Click()
         grid->setRow(grid->mouseRow());
     const int r = grid->rowSel();
 
-    auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (const platform::VbError&) {
-            // A failing step is passed over; the next one runs.
-        }
-    };
-    step([&] {
+    using platform::resumeNext;
+    resumeNext([&] {
         grid->setRedraw(false);
         grid->setRow(mintMarkedRow);
         grid->setCol(0);
@@ -440,13 +430,13 @@ void FrmSonder::MSHFlexGrid1_Click()
     });
     grid->setRedraw(true);
     for (int i = 0; i < special::kFieldCount; ++i)
-        step([&] { Tb_Daten[static_cast<size_t>(i)]->setText(grid->textMatrix(r, i + 1)); });
-    step([&] {
+        resumeNext([&] { Tb_Daten[static_cast<size_t>(i)]->setText(grid->textMatrix(r, i + 1)); });
+    resumeNext([&] {
         if (const std::optional<int> index = special::bearingListIndex(grid->textMatrix(r, 25)))
             setBearingIndex(*index);
     });
-    step([&] { selectBearingType(grid->textMatrix(r, 26) == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("K")); });
-    step([&] { StatusBar1->setText(loadResString(kHelpTemplate)); });
+    resumeNext([&] { selectBearingType(grid->textMatrix(r, 26) == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("K")); });
+    resumeNext([&] { StatusBar1->setText(loadResString(kHelpTemplate)); });
 }
 
 void FrmSonder::setBearingIndex(int index)

@@ -36,10 +36,8 @@ public:
     }
 
     // Controls, named as the program knows them.
-    QLabel* Label2 = nullptr;
-    QLabel* picIcon = nullptr;
-    QLabel* LabUebSchr = nullptr;
-    QLabel* Image1 = nullptr;
+    // The heading band: Label2, picIcon, LabUebSchr, Image1.
+    HeaderBand band;
     platform::FlexGrid* MSHFlexGrid1 = nullptr;
     QFrame* Frame1 = nullptr;
     std::array<QLineEdit*, special::kFieldCount> Tb_Daten{};
@@ -90,7 +88,6 @@ private:
     int numericFieldIndex(QObject* control) const;
     void applyFixedSize();
 
-    HeaderBand m_band;
     QString m_typR = QStringLiteral("N");
     int mintMarkedRow = 0;
     ZeroKeyFilter* m_keyFilter = nullptr;

@@ -42,11 +42,7 @@ FrmVertreter::FrmVertreter()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    m_band = buildHeaderBand(client, kHeaderBand);
-    Label2 = m_band.Label2;
-    picIcon = m_band.picIcon;
-    LabUebSchr = m_band.LabUebSchr;
-    Image1 = m_band.Image1;
+    band = buildHeaderBand(client, kHeaderBand);
 
     MSHFlexGrid1 = new platform::FlexGrid(client);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -80,7 +76,7 @@ void FrmVertreter::sSetLayout()
 {
     try {
         setWindowTitle(windowCaption(100));
-        layoutHeaderBand(*this, m_band, LabUebSchr->text());
+        layoutHeaderBand(*this, band, band.LabUebSchr->text());
     } catch (const platform::VbError& e) {
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
     }
@@ -91,9 +87,9 @@ void FrmVertreter::setHeading(ListKind kind)
     const QString heading = kind == ListKind::Representatives
         ? gfstrPutReturn(gfstrSetText(gintEdition, 250))
         : platform::loadResString(101) + QChar(13) + platform::loadResString(249);
-    LabUebSchr->setText(platform::labelText(heading));
-    if (m_band.headingSizesItself)
-        LabUebSchr->adjustSize();
+    band.LabUebSchr->setText(platform::labelText(heading));
+    if (band.headingSizesItself)
+        band.LabUebSchr->adjustSize();
 }
 
 void FrmVertreter::sFillGrid()
@@ -136,10 +132,10 @@ void FrmVertreter::resizeEvent(QResizeEvent* event)
         const int w = client->width();
         const int h = client->height();
         const int margin = twipsToPx(60);
-        Label2->setGeometry(margin, Label2->y(), std::max(w - 2 * margin, 0), Label2->height());
-        Image1->move(Label2->width() - Image1->width(), Image1->y());
-        MSHFlexGrid1->setGeometry(margin, Label2->y() + Label2->height() + twipsToPx(120),
-            std::max(w - 2 * margin, 0), std::max(h - Label2->height() - twipsToPx(120), 0));
+        band.Label2->setGeometry(margin, band.Label2->y(), std::max(w - 2 * margin, 0), band.Label2->height());
+        band.Image1->move(band.Label2->width() - band.Image1->width(), band.Image1->y());
+        MSHFlexGrid1->setGeometry(margin, band.Label2->y() + band.Label2->height() + twipsToPx(120),
+            std::max(w - 2 * margin, 0), std::max(h - band.Label2->height() - twipsToPx(120), 0));
     } else {
         // Both come back to the load size, also when only one was too small.
         resize(msngMinWidth, msngMinHeight);
@@ -161,27 +157,22 @@ void FrmVertreter::MSHFlexGrid1_MouseMove()
     if (row < 1)
         return;
     // Each step on its own: a step that fails is passed over.
-    auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (const platform::VbError&) {
-        }
-    };
+    using platform::resumeNext;
     auto restoreLastLink = [&] {
-        step([&] { grid->setRow(mintHotRow); });
-        step([&] { grid->setCellFontUnderline(false); });
-        step([&] { grid->setCellForeColor(kButtonTextColor); });
+        resumeNext([&] { grid->setRow(mintHotRow); });
+        resumeNext([&] { grid->setCellFontUnderline(false); });
+        resumeNext([&] { grid->setCellForeColor(kButtonTextColor); });
     };
     if (col == kLinkColumn) {
         grid->viewport()->setCursor(Qt::PointingHandCursor);
         restoreLastLink();
-        step([&] {
+        resumeNext([&] {
             grid->setRow(row);
             mintHotRow = grid->row();
         });
-        step([&] { grid->setCol(col); });
-        step([&] { grid->setCellFontUnderline(true); });
-        step([&] { grid->setCellForeColor(kLinkColor); });
+        resumeNext([&] { grid->setCol(col); });
+        resumeNext([&] { grid->setCellFontUnderline(true); });
+        resumeNext([&] { grid->setCellForeColor(kLinkColor); });
     } else if (col >= 0) {
         grid->viewport()->unsetCursor();
         restoreLastLink();

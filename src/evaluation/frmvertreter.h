@@ -22,10 +22,8 @@ public:
     // The heading of the list (the opener sets it after loading).
     void setHeading(ListKind kind);
 
-    QLabel* Label2 = nullptr;
-    QLabel* picIcon = nullptr;
-    QLabel* LabUebSchr = nullptr;
-    QLabel* Image1 = nullptr;
+    // The heading band: Label2, picIcon, LabUebSchr, Image1.
+    HeaderBand band;
     platform::FlexGrid* MSHFlexGrid1 = nullptr;
 
     // The load size in pixels, below which the window does not shrink.
@@ -44,7 +42,6 @@ private:
     void sSetLayout();
     void sFillGrid();
 
-    HeaderBand m_band;
     int msngMinWidth = 0;
     int msngMinHeight = 0;
     int mintHotRow = 0;
