@@ -185,6 +185,8 @@ TEST_F(SpecialScreen, TakingTemplatesOver)
     EXPECT_TRUE(s->MSHFlexGrid1->hasCellPicture(3, 0));
     EXPECT_EQ(s->markedRow(), 3);
     EXPECT_EQ(s->StatusBar1->text(), QStringLiteral("Please select a series for modification."));
+    if (qEnvironmentVariableIsSet("YX_GRAB"))
+        s->grab().save(QStringLiteral("/tmp/frmsonder_template.png"));
 
     // Another row, clicked on its marker column: the marker moves, the fields follow.
     clickTemplate(s, 4, 0);  // SN8: eight bearings, needles

@@ -206,7 +206,10 @@ FrmSonder::FrmSonder()
         option->setObjectName(QStringLiteral("Opt_Lager%1").arg(i));
         platform::setTextColor(option, platform::vbColor(platform::kVbBlue));
         placeTwips(option, kRightColumn + 2040 * i, countTop + kRowPitch * 2, 1980, 270);
-        connect(option, &QRadioButton::clicked, this, [this, i] { Opt_Lager_Click(i); });
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Opt_Lager_Click(i);
+        });
         Opt_Lager[static_cast<size_t>(i)] = option;
     }
     Opt_Lager[0]->setChecked(true);
