@@ -1,10 +1,10 @@
 #include "arrangements/arrangementscreen.h"
+#include "platform/widgetutil.h"
 #include "shell/headerband.h"
 #include "shell/toolbar.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QToolBar>
 
 #include <optional>
@@ -533,8 +532,7 @@ void ArrangementScreen::formLoad()
     resize(m_designSize);
     setMinimumSize(m_designSize);
     setMaximumSize(m_designSize);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreWindow(*this);
 }
 
 void ArrangementScreen::sSetLayout()

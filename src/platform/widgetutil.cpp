@@ -1,7 +1,14 @@
 #include "platform/widgetutil.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/units.h"
 
@@ -25,6 +32,31 @@ void setTextColor(QWidget* w, const QColor& color)
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, color);
     w->setPalette(pal);
+}
+
+void useDesignFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+void centreWindow(QWidget& window, std::optional<QRect> area)
+{
+    if (!area) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        area = screen->availableGeometry();
+    }
+    // The size the window will show with: its layout (menu bar included) done.
+    window.ensurePolished();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const QSize size = window.frameGeometry().size().expandedTo(window.size());
+    const QPoint centred = area->center() - QPoint(size.width() / 2, size.height() / 2);
+    window.move(std::max(centred.x(), area->left()), std::max(centred.y(), area->top()));
 }
 
 QString labelText(QString text)

@@ -1,12 +1,11 @@
 #include "arrangements/cassette/loaddialog.h"
+#include "platform/widgetutil.h"
 #include "shell/editionpictures.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -197,11 +196,10 @@ void DialogEingabe::formLoad()
         winId();
         windowHandle()->setTransientParent(m_masterForm->windowHandle());
     }
-    if (m_masterForm && m_masterForm->isVisible()) {
-        move(m_masterForm->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (m_masterForm && m_masterForm->isVisible())
+        platform::centreWindow(*this, m_masterForm->frameGeometry());
+    else
+        platform::centreWindow(*this);
     m_tmrSchrift->start();
 }
 
