@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPalette>
 #include <QScreen>
@@ -57,6 +59,23 @@ void centreWindow(QWidget& window, std::optional<QRect> area)
     const QSize size = window.frameGeometry().size().expandedTo(window.size());
     const QPoint centred = area->center() - QPoint(size.width() / 2, size.height() / 2);
     window.move(std::max(centred.x(), area->left()), std::max(centred.y(), area->top()));
+}
+
+void widenToText(QLabel& label)
+{
+    const int margins = label.width() - label.contentsRect().width() + 2 * label.margin();
+    const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text()) + margins;
+    if (needed <= label.width())
+        return;
+    const int extra = needed - label.width();
+    QRect r = label.geometry();
+    if (label.alignment() & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else if (label.alignment() & Qt::AlignHCenter)
+        r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        r.setRight(r.right() + extra);
+    label.setGeometry(r);
 }
 
 QString labelText(QString text)

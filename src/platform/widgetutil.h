@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -27,6 +28,10 @@ void useDesignFont();
 // keeps its top left corner inside it, so its title bar stays reachable.
 // (Without a window manager new windows would stay in the top left corner.)
 void centreWindow(QWidget& window, std::optional<QRect> area = std::nullopt);
+// Widens a one-line label whose text has grown beyond it (a long number), on
+// the side its alignment leaves free: a left-aligned label grows to the
+// right, a right-aligned one to the left, a centred one on both sides.
+void widenToText(QLabel& label);
 // A caption as a label shows it: a carriage return is a line break.
 QString labelText(QString text);
 

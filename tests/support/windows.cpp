@@ -16,6 +16,7 @@
 #include "shell/frmbusy.h"
 #include "shell/frmlogo.h"
 #include "shell/globals.h"
+#include "shell/gridservices.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/tablesets.h"
@@ -26,7 +27,7 @@ namespace testutil {
 namespace {
 
 // An arrangement screen with its distances and a load so large that every
-// carriage label shows a long number.
+// carriage label shows a long number (up to 17 characters).
 ArrangementScreen* calculatedScreen(CassetteArrangement arrangement)
 {
     platform::setProgramFolder(binaryDir());
@@ -37,15 +38,16 @@ ArrangementScreen* calculatedScreen(CassetteArrangement arrangement)
     gsngSiko = 2.0f;
     ArrangementScreen* s = openArrangementScreen(arrangement);
     if (s->tbM())
-        QTest::keyClicks(s->tbM(), QStringLiteral("1234567890"));
+        QTest::keyClicks(s->tbM(), QStringLiteral("1500"));
     if (s->tbN())
-        QTest::keyClicks(s->tbN(), QStringLiteral("9"));
+        QTest::keyClicks(s->tbN(), QStringLiteral("1200"));
     platform::FlexGrid* grid = s->grid();
     grid->setRows(2);
-    const QStringList row = {QStringLiteral("- Z"), QStringLiteral("999999999999"), QStringLiteral("-999999999"),
-        QStringLiteral("-999999999"), QStringLiteral("999999999")};
+    const QStringList row = {QStringLiteral("- Z"), QStringLiteral("999999999999"), QStringLiteral("-99999"),
+        QStringLiteral("99999"), QStringLiteral("-9999")};
     for (int c = 0; c < 5; ++c)
         grid->setTextMatrix(1, c, row[c]);
+    gsubFitColumns(*s, *grid, false);  // as the load dialog does
     s->toolbarButton(QStringLiteral("Berechnen"))->trigger();
     return s;
 }
