@@ -828,7 +828,7 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         EXPECT_EQ(g->fixedCols(), 1);
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(g->textMatrix(0, c), platform::loadResString(515 + c));
-            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblTextWidthTwips(*s, g->textMatrix(0, c))}));
+            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblCellWidthTwips(*g, g->textMatrix(0, c))}));
         }
         EXPECT_EQ(g->cellBackColorAt(1, 0), QColor(0xC0, 0xC0, 0xFF));
         EXPECT_EQ(g->viewport()->cursor().shape(), Qt::PointingHandCursor);

@@ -238,8 +238,8 @@ TEST_F(LoadDialog, FirstLoadFillsRowOneAndTheNextIsAppended)
     EXPECT_EQ(Qt::Alignment(master->grid()->item(0, 0)->textAlignment()) & Qt::AlignHorizontal_Mask,
         Qt::AlignHCenter);
     const int width1 = master->grid()->colWidth(1);
-    EXPECT_EQ(width1, gfintFitColumnWidth({gfdblTextWidthTwips(*master, master->grid()->textMatrix(0, 1)),
-                          gfdblTextWidthTwips(*master, QStringLiteral("500"))}));
+    EXPECT_EQ(width1, gfintFitColumnWidth({gfdblCellWidthTwips(*master->grid(), master->grid()->textMatrix(0, 1)),
+                          gfdblCellWidthTwips(*master->grid(), QStringLiteral("500"))}));
 
     d = open(QStringLiteral("- Z"));
     type(d, {QStringLiteral("1000"), QStringLiteral("5"), QStringLiteral("6"), QString()});
@@ -398,9 +398,9 @@ TEST_F(LoadDialog, TheHintScrollsLeftAndComesBackFromTheRight)
     // It came back on the first tick that took it wholly out of the strip.
     EXPECT_GE(previous + width, 0.0);
     EXPECT_LT(previous - 33.0 + width, 0.0);
-    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), 4935.0);
+    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), DialogEingabe::kStripWidthTwips);
     d->tmrSchrift_Timer();
-    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), 4902.0);
+    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), DialogEingabe::kStripWidthTwips - 33.0);
 
     // The timer drives it by itself.
     const double before = d->hintLeftTwips();

@@ -125,6 +125,14 @@ void resetAll()
     resetGlobals();
 }
 
+QString shownMessages()
+{
+    QString out;
+    for (const auto& m : platform::MessageBox::shown())
+        out += m.title + QStringLiteral(": ") + m.text + QLatin1Char('\n');
+    return out;
+}
+
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -61,6 +61,8 @@ enum class PasteBy { ShiftInsert, ContextMenu };
 // Puts `text` on the clipboard and pastes it into `edit` the given way (the
 // context menu is opened with a real context-menu event and its Paste chosen).
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// The messages shown so far, "title: text" one a line (for failure output).
+QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
 void resetAll();
 
