@@ -33,18 +33,18 @@ using platform::twipsToPx;
 namespace {
 
 // Design of the window in twips.
-constexpr double kClientWidth = 12480;
+constexpr double kClientWidth = 11280;
 constexpr double kClientHeight = 7800;
 constexpr double kBandHeight = 1095;
 constexpr double kGridTop = 1155;
 constexpr double kGridHeight = 1695;
 constexpr double kFrameTop = 2940;
 constexpr double kRowPitch = 300;
-constexpr double kLabelWidth = 3300;
+constexpr double kLabelWidth = 2700;
 constexpr double kBoxWidth = 1020;
 constexpr double kBoxHeight = 285;
-constexpr double kRightColumn = 4560;
-constexpr double kSideLeft = 9120;
+constexpr double kRightColumn = 3960;
+constexpr double kSideLeft = 7920;
 constexpr double kSideWidth = 3300;
 
 // The heading band: logo at the left, the heading beside it, the picture at the right end.
@@ -205,7 +205,7 @@ FrmSonder::FrmSonder()
         auto* option = new QRadioButton(Frame1);
         option->setObjectName(QStringLiteral("Opt_Lager%1").arg(i));
         platform::setTextColor(option, platform::vbColor(platform::kVbBlue));
-        placeTwips(option, kRightColumn + 2040 * i, countTop + kRowPitch * 2, 1980, 270);
+        placeTwips(option, kRightColumn + 1740 * i, countTop + kRowPitch * 2, 1680, 270);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Opt_Lager_Click(i);
