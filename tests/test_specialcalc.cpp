@@ -7,6 +7,7 @@
 #include "evaluation/specialcalc.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
+#include "platform/resources.h"
 #include "platform/shell.h"
 #include "shell/database.h"
 #include "shell/globals.h"
@@ -296,6 +297,16 @@ TEST_F(SpecialCalc, FieldChecksNameTheFirstFailingField)
             EXPECT_EQ(shown()[0].text, head + label + tail);
             EXPECT_EQ(shown()[0].title, de ? QStringLiteral("Datenübernahme abgebrochen") : QStringLiteral("Data storage was stop"));
             EXPECT_EQ(shown()[0].style, platform::vbCritical);
+        }
+        // Every field in turn, failing on its own: that field and its label are named.
+        for (int i = 0; i < special::kFieldCount; ++i) {
+            Fields f = good;
+            f[static_cast<size_t>(i)] = i <= special::fYUBest ? QStringLiteral("x") : QStringLiteral("0");
+            platform::MessageBox::clearShown();
+            EXPECT_EQ(special::checkFields(f), std::optional<int>(i));
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_TRUE(shown()[0].text.contains(QLatin1Char('"') + platform::loadResString(350 + i) + QLatin1Char('"')))
+                << i;
         }
         // Both order numbers still "?": the first of them is named.
         Fields f = good;
