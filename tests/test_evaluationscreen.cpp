@@ -666,17 +666,25 @@ TEST_F(EvaluationScreen, NinthFrameMakesTheWindowTaller)
     }
 }
 
-TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
+TEST_F(EvaluationScreen, TooManySeriesAreNotOfferedButTheFramesBeforeThemWork)
 {
-    gstrResults.redim(1, 55, 0, 3);
-    for (int r = 1; r <= 55; ++r)
-        addResult(r, "AX", 12, "100", "R12");
+    // Ten series, each with its size 12: nine fill the frames, the tenth finds
+    // none. The user is told, and the nine frames are captioned and usable.
+    gstrResults.redim(1, 10, 0, 3);
+    for (int r = 1; r <= 10; ++r)
+        addResult(r, qPrintable(QStringLiteral("S%1X").arg(r)), 12, "100", QStringLiteral("R%1").arg(r));
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
-    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Subscript out of range");
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(338));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->fraSerie[8]->isVisible());
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(f->chkKSerie[k]->isEnabled()) << k;
+        EXPECT_TRUE(f->chkGrSer[6 * k]->isEnabled()) << k;
+        EXPECT_EQ(f->chkGrSer[6 * k]->Tag, QString::number(k + 1)) << k;
+    }
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
 }
 

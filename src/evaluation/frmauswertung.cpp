@@ -430,6 +430,8 @@ void FrmAuswertung::buildMatrix()
     }
     if (m.showNinthFrame)
         sShowSeriesRow9();
+    if (m.rowsLeftOver)
+        platform::msgBox(platform::loadResString(338), platform::vbExclamation, QStringLiteral("sSetLayout!"));
 }
 
 void FrmAuswertung::sShowSeriesRow9()
