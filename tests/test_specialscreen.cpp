@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -459,6 +460,38 @@ TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
     s->Tb_Daten[6]->selectAll();
     QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));
     EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("123456"));
+}
+
+TEST_F(SpecialScreen, EveryBearingRowShowsItsDimensionLineAndTheButtonCoversNone)
+{
+    FrmSonder* s = open();
+    auto* drawing = s->Frame2->findChild<QWidget*>(QStringLiteral("Shape2"));
+    ASSERT_NE(drawing, nullptr);
+    const QImage picture = drawing->grab().toImage();
+    // The lines are grey (drawn smoothed, so a line pixel is a lighter grey).
+    auto isLine = [&picture](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.red() < 200 && std::abs(c.red() - c.green()) < 16 && std::abs(c.green() - c.blue()) < 16;
+    };
+    // Each row's dimension line runs out on both sides of its distance box.
+    for (QLineEdit* row : s->Tb_Rollen) {
+        const QRect box = row->geometry();
+        bool left = false;
+        bool right = false;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            left = left || isLine(box.left() - 3, y);
+            right = right || isLine(box.right() + 3, y);
+        }
+        EXPECT_TRUE(left && right) << row->objectName().toStdString();
+    }
+    // ">>>" lies on no line of the drawing.
+    const QRect button = s->cmdA1A2->geometry().adjusted(-1, -1, 1, 1);
+    int covered = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x)
+            if (picture.rect().contains(x, y) && isLine(x, y))
+                ++covered;
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(SpecialScreen, OkChecksTakesOverSavesAndReopeningRestoresOrDrops)

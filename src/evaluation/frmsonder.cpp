@@ -47,6 +47,7 @@ constexpr double kBoxHeight = 285;
 constexpr double kRightColumn = 3960;
 constexpr double kSideLeft = 7920;
 constexpr double kSideWidth = 3300;
+constexpr double kRowBoxWidth = 420;  // a row distance: three characters
 // The result boxes hold a moment pair of seven digits each ("1234567 / 1234567")
 // in the design font; their labels take the rest of the row.
 constexpr double kResultWidth = 1560;
@@ -98,8 +99,10 @@ constexpr double kMarkerColumnWidth = 270;
 class BearingDrawing : public QWidget {
 public:
     using QWidget::QWidget;
-    static double pairOffset(int row) { return 180.0 + 330.0 * row; }  // twips from the middle
-    static double lineTop(int row) { return 780.0 + 330.0 * row; }
+    // Twips from the middle: row 1's pair stands wider apart than its
+    // distance box, so that its dimension line shows on both sides.
+    static double pairOffset(int row) { return 300.0 + 330.0 * row; }
+    static double lineTop(int row) { return 720.0 + 300.0 * row; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -239,13 +242,14 @@ FrmSonder::FrmSonder()
         box->setMaxLength(3);
         box->setText(QStringLiteral("0"));
         box->setAlignment(Qt::AlignCenter);
-        placeTwips(box, kSideWidth / 2 - 240, BearingDrawing::lineTop(row), 480, kBoxHeight);
+        placeTwips(box, kSideWidth / 2 - kRowBoxWidth / 2, BearingDrawing::lineTop(row), kRowBoxWidth, kBoxHeight);
         box->setEnabled(row < 2);
         Tb_Rollen[static_cast<size_t>(row)] = box;
     }
     cmdA1A2 = new QPushButton(QStringLiteral(">>>"), Frame2);
     cmdA1A2->setObjectName(QStringLiteral("cmdA1A2"));
-    placeTwips(cmdA1A2, kSideWidth - 720, 1800, 660, 360);
+    // Below the end of row 4's dimension line, not on it.
+    placeTwips(cmdA1A2, kSideWidth - 720, 1860, 660, 330);
     connect(cmdA1A2, &QPushButton::clicked, this, [this] { cmdA1A2_Click(); });
 
     // Results.
@@ -460,6 +464,7 @@ void FrmSonder::putFieldText(int i, const QString& text)
     QLineEdit* box = Tb_Daten[static_cast<size_t>(i)];
     box->setMaxLength(std::max(kFields[static_cast<size_t>(i)].maxLength, static_cast<int>(text.size())));
     box->setText(text);
+    box->setCursorPosition(0);
 }
 
 void FrmSonder::setBearingIndex(int index)
