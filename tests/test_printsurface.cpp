@@ -236,7 +236,10 @@ TEST_F(PrintSurfaceTest, PicturesAreStretchedIntoTheirRectangle)
         p.fillRect(QRect(0, 0, 100, 50), Qt::black);
     }
     picture.setBoundingRect(QRect(0, 0, 100, 50));
+    // At a printer's resolution, which differs from the picture's.
     QImage image(QSize(2000, 2000), QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811);  // 300 dpi
+    image.setDotsPerMeterY(11811);
     image.fill(Qt::white);
     {
         QPainter painter(&image);

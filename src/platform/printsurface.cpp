@@ -177,6 +177,11 @@ void PrintSurface::paintPicture(const QPicture& picture, const QRectF& rect)
     m_painter.translate(target.topLeft());
     m_painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
     m_painter.translate(-bounds.topLeft());
+    // A picture plays scaled from its own resolution to the device's; the
+    // rectangle already says where it goes.
+    const QPaintDevice* device = m_painter.device();
+    m_painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
+        double(picture.logicalDpiY()) / device->logicalDpiY());
     m_painter.drawPicture(0, 0, picture);
     m_painter.restore();
 }
