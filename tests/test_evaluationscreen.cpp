@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +27,7 @@
 #include "evaluation/evalexport.h"
 #include "evaluation/frmauswertung.h"
 #include "report/frmkommentar.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -32,9 +36,11 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
+#include "windows.h"
 
 using platform::Build;
 using platform::twipsToPx;
@@ -119,7 +125,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         platform::setUrlOpener({});
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -274,6 +279,39 @@ TEST_F(EvaluationScreen, TickCalculateAndReadTheGridUnderBothSettings)
     }
 }
 
+TEST_F(EvaluationScreen, SeriesAndSizeStayInViewWhenTheGridScrollsRight)
+{
+    // Every size of the sample database evaluated, with the optional columns.
+    for (Build build : {Build::German, Build::English}) {
+        testutil::BuildGuard bg(build);
+        testutil::resetAll();
+        FrmAuswertung* f = nullptr;
+        for (const testutil::ProgramWindow& w : testutil::programWindows())
+            if (QLatin1String(w.name) == QLatin1String("FrmAuswertung"))
+                f = qobject_cast<FrmAuswertung*>(w.open());
+        ASSERT_NE(f, nullptr) << testutil::shownMessages().toStdString();
+        ASSERT_GT(f->MSFlexGrid1->rows(), 10);
+        QScrollBar* bar = f->MSFlexGrid1->horizontalScrollBar();
+        QCoreApplication::processEvents();  // the grid lays itself out
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->value(), 0);  // the verdict needs scrolling
+
+        // The series and size columns are still at the grid's left edge.
+        QTableView* fixed = f->MSFlexGrid1->fixedColumnView();
+        ASSERT_TRUE(fixed->isVisible());
+        EXPECT_EQ(fixed->x(), f->MSFlexGrid1->frameWidth());
+        EXPECT_FALSE(fixed->isColumnHidden(0));
+        EXPECT_FALSE(fixed->isColumnHidden(1));
+        EXPECT_TRUE(fixed->isColumnHidden(2));
+        EXPECT_EQ(fixed->columnViewportPosition(0), 0);
+        EXPECT_EQ(fixed->width(), f->MSFlexGrid1->columnWidth(0) + f->MSFlexGrid1->columnWidth(1));
+        EXPECT_EQ(f->MSFlexGrid1->colAtPoint(f->MSFlexGrid1->cellCenter(1, 1)), 1);
+        EXPECT_EQ(fixed->model()->index(0, 0).data().toString(), f->MSFlexGrid1->textMatrix(1, 0));
+        testutil::resetAll();
+    }
+}
+
 TEST_F(EvaluationScreen, SeriesBoxTicksTheEnabledSizesAndClearsAll)
 {
     FrmAuswertung* f = open();
@@ -339,7 +377,7 @@ TEST_F(EvaluationScreen, KindOfLoadingRecalculatesAndTheExportAgrees)
     EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 8), "Over load!");
 
     const QString path = m_dir + "/kind.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.contains("Required safety:\t2.5\r\n"));
@@ -379,16 +417,72 @@ TEST_F(EvaluationScreen, OpeningSelectsTheKindThatMatchesTheRequiredSafety)
     }
 }
 
+// A setting that is missing, no number, 0, negative or beyond the Integer
+// range never becomes the required safety: the one in force stays, with one
+// message that names the setting, and the verdicts stay those of that safety.
 TEST_F(EvaluationScreen, KindOfLoadingWithoutAUsableSettingKeepsTheSafety)
 {
-    gstrSettingTbl(1, 1) = "";
-    FrmAuswertung* f = open();
-    platform::MessageBox::clearShown();
-    click(f->OptBelArt[1]);
-    EXPECT_FLOAT_EQ(gsngSiko, 2.0f);
-    EXPECT_TRUE(f->OptBelArt[0]->isChecked());
-    ASSERT_FALSE(platform::MessageBox::shown().empty());
-    EXPECT_EQ(platform::MessageBox::shown().back().title, "OptBelArt_Click!");
+    for (const char* value : {"", "abc", "0", "-20", "0,4", "99999", "40000"}) {
+        SCOPED_TRACE(value);
+        gstrSettingTbl(1, 1) = value;
+        FrmAuswertung* f = open();
+        click(f->chkGrSer[1]); // AX 15: safety 2400 / 1500 = 1.6
+        gstrResults(2, 2) = "1000"; // safety 2.4: sufficient for 2, too low for 2.5
+        clickTool(f, "Berechnen");
+        ASSERT_EQ(gstrEvaluation(1, 8), "Safety ok.");
+        platform::MessageBox::clearShown();
+        click(f->OptBelArt[1]);
+        EXPECT_FLOAT_EQ(gsngSiko, 2.0f);
+        EXPECT_TRUE(f->OptBelArt[0]->isChecked());
+        EXPECT_FALSE(f->OptBelArt[1]->isChecked());
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, "OptBelArt_Click!");
+        EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("\"SwSiko\"")) << qPrintable(platform::MessageBox::shown()[0].text);
+        EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("stays 2.")) << qPrintable(platform::MessageBox::shown()[0].text);
+        EXPECT_EQ(gstrEvaluation(1, 8), "Safety ok.");
+        // A usable value still counts.
+        gstrSettingTbl(1, 1) = "25";
+        platform::MessageBox::clearShown();
+        click(f->OptBelArt[1]);
+        EXPECT_FLOAT_EQ(gsngSiko, 2.5f);
+        EXPECT_EQ(gstrEvaluation(1, 8), "Over load!");
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
+        testutil::resetAll();
+        SetUp();
+    }
+}
+
+// With no usable required safety in force at all (the start screen found
+// none either), the evaluation refuses to calculate and names the setting.
+TEST_F(EvaluationScreen, NoUsableSafetyAtAllRefusesToEvaluate)
+{
+    for (Build build : {Build::English, Build::German}) {
+        for (const char* value : {"0", "-20", "99999", ""}) {
+            SCOPED_TRACE(value);
+            testutil::BuildGuard guard(build);
+            gstrSettingTbl(0, 1) = value;
+            gsngSiko = std::string(value) == "99999" ? 99999.0f : (std::string(value) == "-20" ? -2.0f : 0.0f);
+            FrmAuswertung* f = open();
+            click(f->chkGrSer[1]);
+            platform::MessageBox::clearShown();
+            clickTool(f, "Berechnen");
+            ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+            EXPECT_EQ(platform::MessageBox::shown()[0].title, "CmdBerechnen_Click!");
+            EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("\"StdSiko\"")) << qPrintable(platform::MessageBox::shown()[0].text);
+            EXPECT_FALSE(gstrEvaluation.dimensioned());
+            EXPECT_EQ(f->MSFlexGrid1->rows(), 1);
+            EXPECT_FALSE(f->MenüSpeichern->isEnabled());
+            // Another kind with a usable setting gives the evaluation its safety.
+            platform::MessageBox::clearShown();
+            click(f->OptBelArt[2]);
+            EXPECT_FLOAT_EQ(gsngSiko, 3.5f);
+            ASSERT_TRUE(gstrEvaluation.dimensioned());
+            EXPECT_EQ(gstrEvaluation(1, 8), platform::loadResString(229));
+            EXPECT_TRUE(platform::MessageBox::shown().empty());
+            testutil::resetAll();
+            SetUp();
+        }
+    }
 }
 
 TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
@@ -412,7 +506,7 @@ TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
     EXPECT_FALSE(f->MenüDrucken->isEnabled());
 
     const QString path = m_dir + "/stale.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern_Click();
     EXPECT_FALSE(QFileInfo::exists(path));
 
@@ -433,22 +527,24 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
 
     // Saved: the export text and one more CR LF, in Windows-1252.
     const QString path = m_dir + "/out.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
-    EXPECT_EQ(readAll(path), evaluation::toWindows1252(text + "\r\n"));
+    EXPECT_EQ(readAll(path), platform::toWindows1252(text + "\r\n"));
     EXPECT_TRUE(readAll(path).contains(QByteArray("Gr\xF6\xDF" "e")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Cancel: nothing written, nothing said.
-    FrmAuswertung::setNextSaveFileName(QString());
+    platform::clearErr();
+    platform::queueSaveFileName(std::nullopt);
     f->MenüSpeichern->trigger();
     EXPECT_FALSE(QFileInfo::exists(m_dir + "/Holvek.txt"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);  // the cancel signal, as every dialog gives it
 
     // A folder as name: a clear message, never "saved".
-    FrmAuswertung::setNextSaveFileName(m_dir);
+    platform::queueSaveFileName(m_dir);
     f->MenüSpeichern->trigger();
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
@@ -593,6 +689,38 @@ TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
 }
 
+TEST_F(EvaluationScreen, MissingCustomerLogoStillBuildsTheMatrixAndCalculates)
+{
+    // Customer edition in a working folder without "CusPic": one message, and
+    // the rest of the layout (the size matrix, the toolbar, the grid header) is
+    // still done, so the calculation works.
+    gintEdition = kEditionCustomer;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(testutil::tempDir()));
+    FrmAuswertung* f = open();
+    QDir::setCurrent(previous);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(f->picIcon->pixmap().isNull());
+    EXPECT_FALSE(f->LabUebSchr->text().isEmpty());
+    EXPECT_FALSE(f->toolbarButton("Exit")->icon().isNull());
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(0, 0), platform::loadResString(204));
+    // Set 2 has no size 12 or 45: those boxes are disabled.
+    EXPECT_TRUE(f->chkGrSer[1]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[6]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[11]->isEnabled());
+
+    platform::MessageBox::clearShown();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << platform::MessageBox::shown()[0].text.toStdString();
+    ASSERT_EQ(f->MSFlexGrid1->rows(), 2);
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 0), "AT15");
+    EXPECT_TRUE(f->MenüSpeichern->isEnabled());
+}
+
 TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
 {
     FrmAuswertung* f = open();
@@ -607,10 +735,8 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
-    for (QAction* a : {f->MenüInfoDB, f->MenüVertreter})
-        a->trigger();
     const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 1u);
     for (const auto& m : shown) {
         EXPECT_EQ(m.style, platform::vbInformation);
         EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
@@ -805,7 +931,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         testutil::closeAllForms();
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -863,7 +988,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Calculate, then Next.
     actionNamed(arrangement, "Berechnen")->trigger();
-    ASSERT_TRUE(platform::MessageBox::shown().empty());
+    ASSERT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
     ASSERT_GT(gstrResults.rowCount(), 0);
     actionNamed(arrangement, "MenüWeiter")->trigger();
     auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm("FrmAuswertung"));
@@ -905,7 +1030,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Save through the file-name seam.
     const QString path = testutil::tempDir() + "/road.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

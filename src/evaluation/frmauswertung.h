@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/forms.h"
+#include "shell/headerband.h"
 
 class QAction;
 class QButtonGroup;
@@ -53,9 +54,6 @@ public:
     // The complete export text of the last complete calculation.
     void sSave(QString& strSaveData);
 
-    // Test seam for the save dialog: the next call of the dialog returns this
-    // name instead of asking ("" is Cancel).
-    static void setNextSaveFileName(const std::optional<QString>& name);
 
     // Window size in twips kept by the resize handler.
     float msngFormWidth = 0.0f;
@@ -135,4 +133,5 @@ private:
     bool m_calculated = false;
     bool m_wentBack = false;
     bool m_selectingKind = false;
+    HeaderBand m_band;
 };

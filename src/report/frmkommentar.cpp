@@ -1,10 +1,8 @@
 #include "report/frmkommentar.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -16,6 +14,7 @@
 #include "platform/widgetutil.h"
 #include "shell/editionpictures.h"
 #include "shell/globals.h"
+#include "shell/headerband.h"
 #include "shell/settings.h"
 
 using platform::placeTwips;
@@ -114,8 +113,7 @@ void FrmKommentar::formLoad() { sSetLayout(); }
 void FrmKommentar::sSetLayout()
 {
     try {
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
         for (size_t i = 0; i < tbKunde.size(); ++i)
             tbKunde[i]->setText(gfstrSetText(gintEdition, kPrefillTexts[i]));
         setWindowIcon(editionIcon());
@@ -123,8 +121,7 @@ void FrmKommentar::sSetLayout()
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
     }
     tbKunde[0]->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreWindow(*this);
 }
 
 void FrmKommentar::cmdOK_Click()

@@ -1,11 +1,14 @@
 #pragma once
 // Helpers shared by the tests.
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
 #include <vector>
 
 #include "platform/resources.h"
+
+class QLineEdit;
 
 namespace testutil {
 
@@ -22,6 +25,9 @@ private:
 };
 inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
 inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+// A number text written in English format as the regional settings of `lang`
+// write it: German swaps the decimal and thousands separators.
+QString regionalText(const QString& english, QLocale::Language lang);
 
 class BuildGuard {
 public:
@@ -41,6 +47,10 @@ QString binaryDir();
 QString sampleDb();
 // A fresh temporary folder for this test (removed at process end).
 QString tempDir();
+// The bytes of a file ("" when it cannot be read).
+QByteArray readAll(const QString& path);
+// Writes bytes as the whole content of a file; a failure fails the test.
+void writeFile(const QString& path, const QByteArray& bytes);
 // Creates an SQLite database at path from an SQL script; returns false on an SQL error.
 bool makeDb(const QString& path, const QString& sql);
 // Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).
@@ -57,6 +67,13 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath);
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
+// The two ways text is pasted into a box without typing it.
+enum class PasteBy { ShiftInsert, ContextMenu };
+// Puts `text` on the clipboard and pastes it into `edit` the given way (the
+// context menu is opened with a real context-menu event and its Paste chosen).
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// The messages shown so far, "title: text" one a line (for failure output).
+QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
 void resetAll();
 
