@@ -91,6 +91,30 @@ std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder)
     return boxes;
 }
 
+// The evaluation of all 54 boxes calculated, with an arrangement and six load
+// rows, as the exports and printouts read them; false (the benchmark skipped)
+// when it could not be made.
+bool prepareCalculatedEvaluation(benchmark::State& state, const QString& folder)
+{
+    if (!makeNineSetDatabase(folder)) {
+        state.SkipWithError("database");
+        return false;
+    }
+    const auto boxes = prepareNineSets(folder);
+    if (!evaluation::calculateEvaluation(boxes).ok) {
+        state.SkipWithError("calculation failed");
+        return false;
+    }
+    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
+    gstrForces.redim(0, 5, 0, 4);
+    const QStringList row = {"Z +", "1,500 N", "10 mm", "-20 mm", "0 mm"};
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            gstrForces(r, c) = row[c];
+    gintEdition = 1;
+    return true;
+}
+
 void BM_EvaluationAll54Boxes(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -113,25 +137,8 @@ BENCHMARK(BM_EvaluationAll54Boxes)->Unit(benchmark::kMicrosecond);
 void BM_EvaluationTextExport(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!makeNineSetDatabase(dir.path())) {
-        state.SkipWithError("database");
+    if (!prepareCalculatedEvaluation(state, dir.path()))
         return;
-    }
-    const auto boxes = prepareNineSets(dir.path());
-    if (!evaluation::calculateEvaluation(boxes).ok) {
-        state.SkipWithError("calculation failed");
-        return;
-    }
-    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
-    gstrForces.redim(0, 5, 0, 4);
-    for (int r = 0; r <= 5; ++r) {
-        gstrForces(r, 0) = QStringLiteral("Z +");
-        gstrForces(r, 1) = QStringLiteral("1,500 N");
-        gstrForces(r, 2) = QStringLiteral("10 mm");
-        gstrForces(r, 3) = QStringLiteral("-20 mm");
-        gstrForces(r, 4) = QStringLiteral("0 mm");
-    }
-    gintEdition = 1;
     const QString path = dir.filePath(QStringLiteral("Holvek-bench.txt"));
     const QDate date(2024, 3, 7);
     qint64 bytes = 0;
@@ -152,23 +159,8 @@ BENCHMARK(BM_EvaluationTextExport)->Unit(benchmark::kMicrosecond);
 void BM_EvaluationDirectPrintout(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!makeNineSetDatabase(dir.path())) {
-        state.SkipWithError("database");
+    if (!prepareCalculatedEvaluation(state, dir.path()))
         return;
-    }
-    const auto boxes = prepareNineSets(dir.path());
-    if (!evaluation::calculateEvaluation(boxes).ok) {
-        state.SkipWithError("calculation failed");
-        return;
-    }
-    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
-    gstrForces.redim(0, 5, 0, 4);
-    for (int r = 0; r <= 5; ++r) {
-        const QStringList row = {"Z +", "1,500 N", "10 mm", "-20 mm", "0 mm"};
-        for (int c = 0; c < 5; ++c)
-            gstrForces(r, c) = row[c];
-    }
-    gintEdition = 1;
     gstrKunde = {QStringLiteral("Holvek GmbH"), QStringLiteral("Beispielweg 1"), QStringLiteral("D-00000 Town"),
         QStringLiteral("Phone"), QStringLiteral("Fax"), QString()};
     platform::setPrinterOutputFile(dir.filePath(QStringLiteral("print.pdf")));
@@ -182,7 +174,7 @@ void BM_EvaluationDirectPrintout(benchmark::State& state)
             state.SkipWithError("printout failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("print.pdf"))).size());
-    platform::setPrinterOutputFile(QString());
+    platform::resetProgramPrinter();
     resetGlobals();
 }
 BENCHMARK(BM_EvaluationDirectPrintout)->Unit(benchmark::kMillisecond);

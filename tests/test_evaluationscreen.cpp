@@ -145,6 +145,16 @@ protected:
         return qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
     }
 
+    // The evaluation with AX 15 ticked and calculated; printouts go to the PDF file `pdf`.
+    FrmAuswertung* calculatedForPrinting(const QString& pdf)
+    {
+        FrmAuswertung* f = open();
+        click(f->chkGrSer[1]);
+        clickTool(f, "Berechnen");
+        platform::setPrinterOutputFile(pdf);
+        return f;
+    }
+
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     static void clickTool(FrmAuswertung* f, const QString& key)
     {
@@ -768,13 +778,9 @@ void whenContactEntryOpens(const std::function<void(FrmKommentar*)>& act)
 
 TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCalculation)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
-    ASSERT_TRUE(f->MenüDrucken->isEnabled());
-
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
+    ASSERT_TRUE(f->MenüDrucken->isEnabled());
     int setups = 0;
     platform::setPrintSetupHandler([&setups](QPrinter& printer) {
         ++setups;
@@ -796,16 +802,12 @@ TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCa
     EXPECT_FLOAT_EQ(f->msngTop, 1134.0f);
     EXPECT_FLOAT_EQ(f->msngLeft, 1134.0f);
     EXPECT_FLOAT_EQ(f->msngBottom, 567.0f);
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
     int setups = 0;
     platform::setPrintSetupHandler([&setups](QPrinter&) {
         ++setups;
@@ -825,16 +827,12 @@ TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
     EXPECT_EQ(platform::errNumber(), platform::kCancelError);
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNothingAfterAFailure)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
     platform::setPrintSetupHandler([](QPrinter&) { return true; });
 
     // Another kind of loading calculates again: verdicts and safety belong together.
@@ -855,7 +853,6 @@ TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNo
     f->MenüDrucken_Click();
     EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmKommentar")), nullptr);
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, AboutBoxIsModal)
