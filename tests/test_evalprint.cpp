@@ -352,3 +352,23 @@ TEST_F(EvalPrint, EmptyContactLinesStillTakeTheirSixLines)
     ASSERT_TRUE(heading);
     EXPECT_NEAR(empty->yMin - heading->yMin, 9 * line, 0.1);
 }
+
+TEST_F(EvalPrint, AnErrorHalfwayAbortsThePrintoutAndTheNextOneStartsClean)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    // An evaluation table without the result fields: the results table cannot be printed.
+    gstrEvaluation.redim(1, 1, 0, 5);
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("failed")));
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("Subscript out of range")));
+
+    fillTables(Build::English);
+    platform::MessageBox::clearShown();
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_TRUE(testutil::pdfText(m_pdf).contains(QStringLiteral("Safety ok.")));
+}
