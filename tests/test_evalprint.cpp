@@ -344,7 +344,6 @@ TEST_F(EvalPrint, EmptyContactLinesStillTakeTheirSixLines)
     // below the heading, each the font's height on the printer (300 dpi).
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(10);
-    arial.setHintingPreference(QFont::PreferNoHinting);
     QPrinter& printer = platform::programPrinter();
     const double line = QFontMetricsF(arial, &printer).height() * 72.0 / printer.logicalDpiY();
     EXPECT_NEAR(line, 10 * 2288.0 / 2048.0, 0.15);  // Arial's ascent + descent

@@ -47,14 +47,19 @@ double averageCharWidth(const QFont& font, const QPaintDevice* device)
     const double emPx = font.pointSizeF() > 0 ? font.pointSizeF() * (device ? device->logicalDpiY() : 96) / 72.0
                                               : font.pixelSize();
     QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid())
-        return QFontMetricsF(font, const_cast<QPaintDevice*>(device)).averageCharWidth();
-    raw.setPixelSize(emPx);
-    const QList<quint32> glyphs = raw.glyphIndexesForString(kLetters);
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     double sum = 0.0;
-    for (qsizetype i = 0; i < advances.size() && i < static_cast<qsizetype>(kWeights.size()); ++i)
-        sum += advances[i].x() * kWeights[static_cast<size_t>(i)];
+    if (raw.isValid()) {
+        raw.setPixelSize(emPx);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(kLetters);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        for (qsizetype i = 0; i < advances.size() && i < static_cast<qsizetype>(kWeights.size()); ++i)
+            sum += advances[i].x() * kWeights[static_cast<size_t>(i)];
+    } else {
+        // Without the font's outlines: the same rule on the device's (rounded) advances.
+        const QFontMetricsF fm(font, const_cast<QPaintDevice*>(device));
+        for (qsizetype i = 0; i < kLetters.size(); ++i)
+            sum += fm.horizontalAdvance(kLetters[i]) * kWeights[static_cast<size_t>(i)];
+    }
     return sum / 1000.0;
 }
 
@@ -63,8 +68,6 @@ PrintSurface::PrintSurface(QPainter& painter)
 {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10.0);
-    // Text is laid out with the font's design advances, as its widths are measured.
-    m_font.setHintingPreference(QFont::PreferNoHinting);
     setScaleWidth(0.0, 0.0);
 }
 
