@@ -29,12 +29,12 @@ std::vector<LoadRow> hundredLoads()
     return rows;
 }
 
-void runArrangement(benchmark::State& state, CassetteArrangement arrangement, const char* tbM, const char* tbN)
+void runArrangement(benchmark::State& state, Arrangement arrangement, const char* tbM, const char* tbN)
 {
     platform::MessageBox::setScripted(true);
     platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
     sSetField();
-    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    sSetTblAnzBez(true, arrangement == Arrangement::One, true);
     gintSonder = 0;
     const std::vector<LoadRow> rows = hundredLoads();
 
@@ -54,12 +54,12 @@ void runArrangement(benchmark::State& state, CassetteArrangement arrangement, co
 
 // The split alone: the same 100 rows over the same sizes, with the geometry
 // rows read from the database once beforehand.
-void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, float m, float n)
+void splitArrangement(benchmark::State& state, Arrangement arrangement, float m, float n)
 {
     platform::MessageBox::setScripted(true);
     platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
     sSetField();
-    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    sSetTblAnzBez(true, arrangement == Arrangement::One, true);
     std::vector<StrTable> sets;
     for (int16_t set = 1; set <= gintTblAnz; ++set) {
         sBerDat(set, 0, gintTblAnz);
@@ -81,20 +81,20 @@ void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, 
     platform::MessageBox::clearShown();
 }
 
-void BM_LoadSplitFour(benchmark::State& state) { splitArrangement(state, CassetteArrangement::Four, 200, 100); }
-void BM_LoadSplitTwoOnTwo(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnTwo, 0, 100); }
-void BM_LoadSplitTwoOnOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnOne, 200, 0); }
-void BM_LoadSplitOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::One, 0, 0); }
+void BM_LoadSplitFour(benchmark::State& state) { splitArrangement(state, Arrangement::Four, 200, 100); }
+void BM_LoadSplitTwoOnTwo(benchmark::State& state) { splitArrangement(state, Arrangement::TwoOnTwo, 0, 100); }
+void BM_LoadSplitTwoOnOne(benchmark::State& state) { splitArrangement(state, Arrangement::TwoOnOne, 200, 0); }
+void BM_LoadSplitOne(benchmark::State& state) { splitArrangement(state, Arrangement::One, 0, 0); }
 
 BENCHMARK(BM_LoadSplitFour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitTwoOnTwo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitTwoOnOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitOne)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadCalcFour(benchmark::State& state) { runArrangement(state, CassetteArrangement::Four, "200", "100"); }
-void BM_LoadCalcTwoOnTwo(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnTwo, "", "100"); }
-void BM_LoadCalcTwoOnOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnOne, "200", ""); }
-void BM_LoadCalcOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::One, "", ""); }
+void BM_LoadCalcFour(benchmark::State& state) { runArrangement(state, Arrangement::Four, "200", "100"); }
+void BM_LoadCalcTwoOnTwo(benchmark::State& state) { runArrangement(state, Arrangement::TwoOnTwo, "", "100"); }
+void BM_LoadCalcTwoOnOne(benchmark::State& state) { runArrangement(state, Arrangement::TwoOnOne, "200", ""); }
+void BM_LoadCalcOne(benchmark::State& state) { runArrangement(state, Arrangement::One, "", ""); }
 
 BENCHMARK(BM_LoadCalcFour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCalcTwoOnTwo)->Unit(benchmark::kMicrosecond);

@@ -94,7 +94,7 @@ protected:
         testutil::resetAll();
     }
 
-    ArrangementScreen* openScreen(CassetteArrangement arrangement)
+    ArrangementScreen* openScreen(Arrangement arrangement)
     {
         auto* s = openArrangementScreen(arrangement);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
@@ -158,9 +158,9 @@ protected:
     }
 };
 
-QStringList directionCaptions(CassetteArrangement a)
+QStringList directionCaptions(Arrangement a)
 {
-    const bool oneRail = a == CassetteArrangement::TwoOnOne || a == CassetteArrangement::One;
+    const bool oneRail = a == Arrangement::TwoOnOne || a == Arrangement::One;
     return {QStringLiteral("X +"), QStringLiteral("Y +"), QStringLiteral("- X"), QStringLiteral("- Y"),
         QStringLiteral("- Z"), QStringLiteral("Z +"), oneRail ? QStringLiteral("- Y") : QStringLiteral("Y +"),
         oneRail ? QStringLiteral("Y +") : QStringLiteral("- Y")};
@@ -173,7 +173,7 @@ QStringList directionCaptions(CassetteArrangement a)
 TEST_F(ScreenTest, RoadThroughEachScreen)
 {
     struct Road {
-        CassetteArrangement arrangement;
+        Arrangement arrangement;
         QString tag, name;
         QStringList geo;
         QString m, n;
@@ -187,7 +187,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
     };
     const QString null;
     const std::vector<Road> roads = {
-        {CassetteArrangement::Four, QStringLiteral("PicVKaZDS"), QStringLiteral("FrmVKaZDSch"),
+        {Arrangement::Four, QStringLiteral("PicVKaZDS"), QStringLiteral("FrmVKaZDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             QStringLiteral("200"), QStringLiteral("100"), 4, QStringLiteral("- Z"),
@@ -195,7 +195,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("1430 N")}, {1, QStringLiteral("50 N")}, {2, QStringLiteral("165 N")},
                 {3, QStringLiteral("215 N")}},
             {kRed, kBlue, kBlue, kBlue}, QStringLiteral("1430"), 213, 105},
-        {CassetteArrangement::TwoOnTwo, QStringLiteral("PicZKaZDS"), QStringLiteral("FrmZKaZDSch"),
+        {Arrangement::TwoOnTwo, QStringLiteral("PicZKaZDS"), QStringLiteral("FrmZKaZDSch"),
             geometry(QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             null, QStringLiteral("100"), 4, QStringLiteral("- Z"),
@@ -203,7 +203,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{1, QStringLiteral("20 N")}, {2, QStringLiteral("80 N")}, {3, QStringLiteral("180 N")},
                 {4, QStringLiteral("720 N")}},
             {kBlue, kBlue, kBlue, kRed}, QStringLiteral("1440"), 214, 106},
-        {CassetteArrangement::TwoOnOne, QStringLiteral("PicZKaEDS"), QStringLiteral("FrmZKaEDSch"),
+        {Arrangement::TwoOnOne, QStringLiteral("PicZKaEDS"), QStringLiteral("FrmZKaEDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             QStringLiteral("200"), null, 5, QStringLiteral("Z +"),
@@ -211,7 +211,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("125 N")}, {1, QStringLiteral("125 N")}, {2, QStringLiteral("375 N")},
                 {3, QStringLiteral("375 N")}},
             {kBlue, kBlue, kRed, kRed}, QStringLiteral("750"), 215, 107},
-        {CassetteArrangement::One, QStringLiteral("PicEKaEDS"), QStringLiteral("FrmEKaEDSch"),
+        {Arrangement::One, QStringLiteral("PicEKaEDS"), QStringLiteral("FrmEKaEDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
                 QStringLiteral("20")),
             null, null, 5, QStringLiteral("Z +"),
@@ -321,11 +321,17 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
 
 TEST_F(ScreenTest, RoutingOfTheStartScreenTags)
 {
-    EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicERoEES")));
-    EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicZRoEES")));
-    EXPECT_EQ(platform::MessageBox::shown().size(), 2u);
-    EXPECT_TRUE(platform::loadedForms().empty());
-    platform::MessageBox::clearShown();
+    // Every button of the start screen leads to its screen, the roller-shoe ones included.
+    const std::pair<const char*, const char*> routes[] = {{"PicVKaZDS", "FrmVKaZDSch"},
+        {"PicZKaZDS", "FrmZKaZDSch"}, {"PicZKaEDS", "FrmZKaEDSch"}, {"PicEKaEDS", "FrmEKaEDSch"},
+        {"PicERoEES", "FrmERoEESch"}, {"PicZRoEES", "FrmZRoEESch"}};
+    for (const auto& [tag, form] : routes) {
+        EXPECT_TRUE(showArrangementScreen(QString::fromLatin1(tag))) << tag;
+        ASSERT_EQ(platform::loadedForms().size(), 1u) << tag;
+        EXPECT_EQ(platform::loadedForms().front()->objectName(), QString::fromLatin1(form));
+        closeAllForms();
+    }
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicXYZ")));
     EXPECT_FALSE(showArrangementScreen(QStringLiteral("picvkazds")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
@@ -336,8 +342,8 @@ TEST_F(ScreenTest, RoutingOfTheStartScreenTags)
 
 TEST_F(ScreenTest, SeriesMenuShowsResultFourFirstAndMovesItsMark)
 {
-    for (const CassetteArrangement arrangement : {CassetteArrangement::Four, CassetteArrangement::TwoOnTwo,
-             CassetteArrangement::TwoOnOne, CassetteArrangement::One}) {
+    for (const Arrangement arrangement : {Arrangement::Four, Arrangement::TwoOnTwo,
+             Arrangement::TwoOnOne, Arrangement::One}) {
         const ArrangementInfo& info = arrangementInfo(arrangement);
         SCOPED_TRACE(info.formName.toStdString());
         useSampleDatabase();
@@ -412,7 +418,7 @@ TEST_F(ScreenTest, NextStopsAtAnInputCheckOrACalculationError)
 {
     useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
         QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gstrArrangement = {QStringLiteral("before"), QStringLiteral("before")};
     gstrForces.redim(0, 0, 0, 4);
     gstrForces(0, 1) = QStringLiteral("before");
@@ -480,7 +486,7 @@ TEST_F(ScreenTest, NextStoresTheArrangementInBothReportLanguages)
         testutil::LocaleGuard locale(c.build == platform::Build::German ? QLocale::German : QLocale::English);
         useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
             QStringLiteral("10"), QStringLiteral("20")));
-        ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+        ArrangementScreen* s = openScreen(Arrangement::Four);
         s->tbM()->setText(QStringLiteral("200"));
         s->tbN()->setText(QStringLiteral("100"));
         fillGrid(s, {{QStringLiteral("X +"), QStringLiteral("1234"), QStringLiteral("10"), QStringLiteral("-20"),
@@ -499,7 +505,7 @@ TEST_F(ScreenTest, DistancesAreRoundedHalfToEvenUnderGermanSettings)
     testutil::LocaleGuard locale(QLocale::German);
     useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
         QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
                     QStringLiteral("0")}});
     QTest::keyClicks(s->tbM(), QStringLiteral("250,5"));
@@ -528,7 +534,7 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
         {QLocale::English, QStringLiteral("1a b"), QStringLiteral("1000")},
         {QLocale::English, QStringLiteral("123456789012"), QStringLiteral("1234567890")},
     };
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     for (const auto& c : cases) {
         testutil::LocaleGuard locale(c.lang);
         for (QLineEdit* box : {s->tbM(), s->tbN()}) {
@@ -562,7 +568,7 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
 
 TEST_F(ScreenTest, RowMarkerAndDeletingLoadRows)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnOne);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnOne);
     platform::FlexGrid* g = s->grid();
     QWidget* vp = g->viewport();
     const QImage raised = platform::loadResPicture(207).toImage();
@@ -645,7 +651,7 @@ TEST_F(ScreenTest, RowMarkerAndDeletingLoadRows)
 
 TEST_F(ScreenTest, HoveringADirectionLabelHighlightsItAndShowsItsArrow)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     const QColor idle = platform::vbColor(platform::kVbSysHighlightText);
     const QColor yellow = platform::vbColor(platform::kVbYellow);
     for (int i = 0; i < 8; ++i) {
@@ -662,7 +668,7 @@ TEST_F(ScreenTest, HoveringADirectionLabelHighlightsItAndShowsItsArrow)
 
 TEST_F(ScreenTest, ArrowsPointTheWayTheirLabelsName)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnOne);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnOne);
     for (int i = 0; i < 8; ++i) {
         const QString caption = s->labKoordinaten(i)->text();
         const QPointF d = s->pfeil(i)->to() - s->pfeil(i)->from();
@@ -690,7 +696,7 @@ TEST_F(ScreenTest, ArrowsPointTheWayTheirLabelsName)
 TEST_F(ScreenTest, LayoutOfTheFourScreens)
 {
     struct Design {
-        CassetteArrangement arrangement;
+        Arrangement arrangement;
         QString name;
         int title;
         bool m, n;
@@ -698,13 +704,13 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         std::set<int> labFo, linAbst;
     };
     const Design designs[] = {
-        {CassetteArrangement::Four, QStringLiteral("FrmVKaZDSch"), 213, true, true, 6, 4, 4, {0, 1, 2, 3},
+        {Arrangement::Four, QStringLiteral("FrmVKaZDSch"), 213, true, true, 6, 4, 4, {0, 1, 2, 3},
             {0, 1, 2, 3, 4, 5}},
-        {CassetteArrangement::TwoOnTwo, QStringLiteral("FrmZKaZDSch"), 214, false, true, 4, 4, 4, {1, 2, 3, 4},
+        {Arrangement::TwoOnTwo, QStringLiteral("FrmZKaZDSch"), 214, false, true, 4, 4, 4, {1, 2, 3, 4},
             {3, 4, 5}},
-        {CassetteArrangement::TwoOnOne, QStringLiteral("FrmZKaEDSch"), 215, true, false, 3, 2, 4, {0, 1, 2, 3},
+        {Arrangement::TwoOnOne, QStringLiteral("FrmZKaEDSch"), 215, true, false, 3, 2, 4, {0, 1, 2, 3},
             {0, 1, 2}},
-        {CassetteArrangement::One, QStringLiteral("FrmEKaEDSch"), 216, false, false, 2, 2, 1, {0, 1, 2, 3}, {}},
+        {Arrangement::One, QStringLiteral("FrmEKaEDSch"), 216, false, false, 2, 2, 1, {0, 1, 2, 3}, {}},
     };
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name.toStdString());
@@ -840,7 +846,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     ASSERT_TRUE(logo.save(folder + QStringLiteral("/CusPic/101.ico"), "PNG"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     QDir::setCurrent(previous);
     EXPECT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
     EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
@@ -859,7 +865,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     customerEdition();
     platform::MessageBox::clearShown();
     QDir::setCurrent(testutil::tempDir());
-    s = openScreen(CassetteArrangement::TwoOnTwo);
+    s = openScreen(Arrangement::TwoOnTwo);
     QDir::setCurrent(previous);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("sSetLayout!"));
@@ -879,7 +885,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
 
 TEST_F(ScreenTest, TheWindowKeepsItsDesignSize)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::One);
+    ArrangementScreen* s = openScreen(Arrangement::One);
     const QSize design = s->size();
     EXPECT_EQ(s->designSize(), design);
     s->resize(design + QSize(200, 100));
@@ -892,7 +898,7 @@ TEST_F(ScreenTest, TheWindowKeepsItsDesignSize)
 
 TEST_F(ScreenTest, ClosingTheWindowGoesBackToTheStartScreen)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnTwo);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnTwo);
     gsngDistM = 10.0f;
     gsngDistN = 20.0f;
     s->close();
@@ -907,7 +913,7 @@ TEST_F(ScreenTest, ClosingTheWindowGoesBackToTheStartScreen)
 
 TEST_F(ScreenTest, ToolbarBackIsTheBackOfTheMenu)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gsngDistN = 20.0f;
     s->toolbarButton(QStringLiteral("Zurück"))->trigger();
     EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmVKaZDSch")), nullptr);
@@ -920,7 +926,7 @@ TEST_F(ScreenTest, ToolbarBackIsTheBackOfTheMenu)
 
 TEST_F(ScreenTest, ExitEndsTheProgramWithoutUnloading)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gsngDistM = 10.0f;
     EXPECT_THROW(s->MenüBeenden_Click(), platform::ProgramEnded);
     EXPECT_TRUE(s->isLoaded());
@@ -935,7 +941,7 @@ TEST_F(ScreenTest, HelpOpensTheHelpDocument)
         opened.push_back(url);
         return true;
     });
-    ArrangementScreen* s = openScreen(CassetteArrangement::One);
+    ArrangementScreen* s = openScreen(Arrangement::One);
     s->toolbarButton(QStringLiteral("Inhalt"))->trigger();
     s->menuAction(QStringLiteral("MenüInhalt"))->trigger();
     s->Toolbar1_ButtonClick(QStringLiteral("inhalt"));  // keys compare exactly: nothing happens

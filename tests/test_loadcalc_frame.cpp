@@ -85,7 +85,7 @@ protected:
 };
 
 struct EmptyDistanceCase {
-    CassetteArrangement arrangement;
+    Arrangement arrangement;
     const char* tbM;
     const char* tbN;
     int text;
@@ -96,11 +96,11 @@ struct EmptyDistanceCase {
 TEST_F(Frame, MissingDistanceStopsWithTheScreensMessage)
 {
     const std::vector<EmptyDistanceCase> cases = {
-        {CassetteArrangement::Four, "", "100", 321, "0", "100"},
-        {CassetteArrangement::Four, "200", "", 321, "200", "0"},
-        {CassetteArrangement::Four, "-200", "100", 321, "-200", "100"},
-        {CassetteArrangement::TwoOnTwo, "", "", 319, "", "0"},
-        {CassetteArrangement::TwoOnOne, "", "", 320, "0", ""},
+        {Arrangement::Four, "", "100", 321, "0", "100"},
+        {Arrangement::Four, "200", "", 321, "200", "0"},
+        {Arrangement::Four, "-200", "100", 321, "-200", "100"},
+        {Arrangement::TwoOnTwo, "", "", 319, "", "0"},
+        {Arrangement::TwoOnOne, "", "", 320, "0", ""},
     };
     for (const EmptyDistanceCase& c : cases) {
         platform::MessageBox::clearShown();
@@ -121,7 +121,7 @@ TEST_F(Frame, MissingDistanceStopsWithTheScreensMessage)
 TEST_F(Frame, TheCheckMessagesReadAsTheUserSeesThem)
 {
     testutil::BuildGuard german(platform::Build::German);
-    calculateLoads(CassetteArrangement::Four, "", "100", kCentreLoad);
+    calculateLoads(Arrangement::Four, "", "100", kCentreLoad);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "Abbruch der Berechnung");
 }
@@ -141,7 +141,7 @@ TEST_F(Frame, DistancesAreRoundedHalvesToEven)
         {" 300 ", "80,49", 300.0f, 80.0f, "300", "80"},
     };
     for (const auto& c : cases) {
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, c.m, c.n, kCentreLoad);
+        const CalcRun run = calculateLoads(Arrangement::Four, c.m, c.n, kCentreLoad);
         EXPECT_EQ(run.status, CalcRun::Completed) << c.m;
         EXPECT_EQ(gsngDistM, c.distM) << c.m;
         EXPECT_EQ(gsngDistN, c.distN) << c.n;
@@ -159,7 +159,7 @@ TEST_F(Frame, FirstLoadRowMustBeComplete)
     for (const LoadRow& row : cases) {
         platform::MessageBox::clearShown();
         gsngDistM = gsngDistN = 0.0f;
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {row});
+        const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {row});
         EXPECT_EQ(run.status, CalcRun::InputCheckFailed);
         // The distances were taken before the load check.
         EXPECT_EQ(gsngDistM, 200.0f);
@@ -172,14 +172,14 @@ TEST_F(Frame, FirstLoadRowMustBeComplete)
     }
     // Its direction is not checked: an empty direction adds nothing.
     platform::MessageBox::clearShown();
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("", "1000", "0", "0", "0")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("", "1000", "0", "0", "0")});
     EXPECT_EQ(run.status, CalcRun::Completed);
     EXPECT_EQ(run.loads.at(0), (std::array<float, 5>{0, 0, 0, 0, 0}));
 }
 
 struct ErrorCase {
     const char* what;
-    CassetteArrangement arrangement;
+    Arrangement arrangement;
     const char* tbM;
     const char* tbN;
     std::vector<LoadRow> rows;
@@ -191,15 +191,15 @@ struct ErrorCase {
 TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
 {
     const std::vector<ErrorCase> cases = {
-        {"gap in row 2", CassetteArrangement::Four, "200", "100",
+        {"gap in row 2", Arrangement::Four, "200", "100",
             {load("- Z", "1000", "0", "0", "0"), load("- Z", "1000", "0", "", "0")}, "Type mismatch"},
-        {"force is no number", CassetteArrangement::TwoOnOne, "200", "",
+        {"force is no number", Arrangement::TwoOnOne, "200", "",
             {load("- Z", "1000 N", "0", "0", "0")}, "Type mismatch"},
-        {"grouping is not a decimal separator", CassetteArrangement::Four, "200", "100",
+        {"grouping is not a decimal separator", Arrangement::Four, "200", "100",
             {load("- Z", "12,5", "0", "0", "0")}, "Type mismatch"},
-        {"distance with grouping", CassetteArrangement::TwoOnTwo, "", "12,5", kCentreLoad, "Type mismatch"},
-        {"distance beyond Single", CassetteArrangement::Four, "1e39", "100", kCentreLoad, "Overflow"},
-        {"no load row at all", CassetteArrangement::One, "", "", {}, "Subscript out of range"},
+        {"distance with grouping", Arrangement::TwoOnTwo, "", "12,5", kCentreLoad, "Type mismatch"},
+        {"distance beyond Single", Arrangement::Four, "1e39", "100", kCentreLoad, "Overflow"},
+        {"no load row at all", Arrangement::One, "", "", {}, "Subscript out of range"},
     };
     for (const ErrorCase& c : cases) {
         platform::MessageBox::clearShown();
@@ -219,7 +219,7 @@ TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
 TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 {
     gsngDistN = 55.0f;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "250.5", "abc", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "250.5", "abc", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::RuntimeError);
     EXPECT_EQ(gsngDistM, 250.0f);
     EXPECT_EQ(run.tbM, "250");
@@ -229,8 +229,8 @@ TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 
 TEST_F(Frame, ForceCountsWithoutItsSign)
 {
-    const CalcRun minus = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "-500", "-160", "-60", "0")});
-    const CalcRun plus = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "500", "-160", "-60", "0")});
+    const CalcRun minus = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "-500", "-160", "-60", "0")});
+    const CalcRun plus = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "500", "-160", "-60", "0")});
     ASSERT_EQ(minus.status, CalcRun::Completed);
     ASSERT_EQ(plus.status, CalcRun::Completed);
     EXPECT_EQ(minus.loads, plus.loads);
@@ -240,14 +240,14 @@ TEST_F(Frame, ForceCountsWithoutItsSign)
 TEST_F(Frame, DirectionTextMustMatchExactly)
 {
     const std::vector<LoadRow> other = {load("- Z", "1000", "-160", "-60", "0")};
-    const CalcRun reference = calculateLoads(CassetteArrangement::Four, "200", "100", other);
+    const CalcRun reference = calculateLoads(Arrangement::Four, "200", "100", other);
     for (const char* dir : {"z +", "Z+", " Z +", "+ Z", "x +", "- y"}) {
         std::vector<LoadRow> rows = other;
         rows.push_back(load(dir, "1000", "0", "0", "0"));
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", rows);
+        const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", rows);
         ASSERT_EQ(run.status, CalcRun::Completed) << dir;
         EXPECT_EQ(run.loads, reference.loads) << dir;
-        const CalcRun alone = calculateLoads(CassetteArrangement::Four, "200", "100", {load(dir, "1000", "0", "0", "0")});
+        const CalcRun alone = calculateLoads(Arrangement::Four, "200", "100", {load(dir, "1000", "0", "0", "0")});
         EXPECT_EQ(alone.loads.at(0), (std::array<float, 5>{0, 0, 0, 0, 0})) << dir;
     }
 }
@@ -255,10 +255,10 @@ TEST_F(Frame, DirectionTextMustMatchExactly)
 TEST_F(Frame, GermanNumbersAreReadWithTheComma)
 {
     testutil::LocaleGuard german(QLocale::German);
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000,5", "-12,5", "7,25", "0,5")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000,5", "-12,5", "7,25", "0,5")});
     ASSERT_EQ(run.status, CalcRun::Completed);
     testutil::LocaleGuard english(QLocale::English);
-    const CalcRun same = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000.5", "-12.5", "7.25", "0.5")});
+    const CalcRun same = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000.5", "-12.5", "7.25", "0.5")});
     ASSERT_EQ(same.status, CalcRun::Completed);
     EXPECT_EQ(run.loads, same.loads);
 }
@@ -267,7 +267,7 @@ TEST_F(Frame, NoDataSetAtAllIsAnError)
 {
     gintTblAnz = 0;
     gintSonder = 0;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::RuntimeError);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316));
@@ -277,11 +277,11 @@ TEST_F(Frame, NoDataSetAtAllIsAnError)
 TEST_F(Frame, BadSizeFieldIsAnError)
 {
     gstrSonderGeo[Geo::h1] = "zehn";
-    EXPECT_EQ(calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
+    EXPECT_EQ(calculateLoads(Arrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
     expectResultsUnchanged("bad h1");
     // A special series that was never filled has only empty fields.
     gstrSonderGeo.clear();
-    EXPECT_EQ(calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
+    EXPECT_EQ(calculateLoads(Arrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
     expectResultsUnchanged("empty special series");
 }
 
@@ -289,7 +289,7 @@ TEST_F(Frame, TableSetsThenTheSpecialSeries)
 {
     useFixtureDb(2, {"SerA/SerB/", "DopA/DopB/", "EinA/EinB/"});
     gintSonder = 1;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     ASSERT_EQ(run.status, CalcRun::Completed);
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     ASSERT_EQ(gstrResults.rowLo(), 1);
@@ -318,7 +318,7 @@ TEST_F(Frame, TableSetsThenTheSpecialSeries)
 TEST_F(Frame, EachSizeUsesItsOwnLeverHeight)
 {
     useFixtureDb(1, {"SerA/", "DopA/", "EinA/"});
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("Y +", "1000", "0", "0", "2")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("Y +", "1000", "0", "0", "2")});
     ASSERT_EQ(run.status, CalcRun::Completed);
     const float h1[] = {8, 10, 12, 14, 18, 22};
     ASSERT_EQ(run.loads.size(), 6u);
@@ -332,7 +332,7 @@ TEST_F(Frame, EachSizeUsesItsOwnLeverHeight)
 TEST_F(Frame, SetWithoutCommonSizeAddsNothing)
 {
     useFixtureDb(2, {"SerC/SerA/", "DopA/DopA/", "EinA/EinA/"});
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     ASSERT_EQ(run.status, CalcRun::Completed);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sBerDat!");
@@ -342,7 +342,7 @@ TEST_F(Frame, SetWithoutCommonSizeAddsNothing)
 
 TEST_F(Frame, FewerThanFourResultsStillComplete)
 {
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::Completed);
     EXPECT_EQ(run.loads.size(), 1u);
     EXPECT_EQ(gstrResults.rowHi(), 1);
@@ -352,10 +352,10 @@ TEST_F(Frame, FewerThanFourResultsStillComplete)
 TEST_F(Frame, SecondCalculationReplacesTheResults)
 {
     useFixtureDb(1, {"SerA/", "DopA/", "EinA/"});
-    const CalcRun first = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000", "-160", "-60", "0")});
+    const CalcRun first = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000", "-160", "-60", "0")});
     ASSERT_EQ(first.status, CalcRun::Completed);
     EXPECT_EQ(gstrResults(1, 2), "1430");
-    const CalcRun second = calculateLoads(CassetteArrangement::Four, "400", "100", {load("- Z", "1000", "-160", "-60", "0")});
+    const CalcRun second = calculateLoads(Arrangement::Four, "400", "100", {load("- Z", "1000", "-160", "-60", "0")});
     ASSERT_EQ(second.status, CalcRun::Completed);
     EXPECT_EQ(gsngDistM, 400.0f);
     EXPECT_EQ(gstrResults.rowHi(), 6);

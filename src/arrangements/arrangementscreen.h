@@ -40,9 +40,9 @@ class FlexGrid;
 class ArrangementScreen : public platform::Form {
     Q_OBJECT
 public:
-    explicit ArrangementScreen(CassetteArrangement arrangement, QWidget* parent = nullptr);
+    explicit ArrangementScreen(Arrangement arrangement, QWidget* parent = nullptr);
 
-    CassetteArrangement arrangement() const { return m_arrangement; }
+    Arrangement arrangement() const { return m_arrangement; }
     const ArrangementInfo& info() const;
 
     // Handlers of the screen.
@@ -90,7 +90,7 @@ public:
     MenuArray& mnuSerie() { return m_mnuSerie; }
 
     // The object name of the screen of an arrangement.
-    static QString formName(CassetteArrangement arrangement);
+    static QString formName(Arrangement arrangement);
 
 protected:
     void formLoad() override;
@@ -110,7 +110,7 @@ private:
     template <class F>
     void guarded(F&& handler);
 
-    CassetteArrangement m_arrangement;
+    Arrangement m_arrangement;
     bool mblnCalcError = false;
     std::vector<std::array<float, 5>> msngLoads;
     QSize m_designSize;
@@ -144,4 +144,4 @@ private:
 };
 
 // Creates the screen of an arrangement and shows it without waiting.
-ArrangementScreen* openArrangementScreen(CassetteArrangement arrangement);
+ArrangementScreen* openArrangementScreen(Arrangement arrangement);

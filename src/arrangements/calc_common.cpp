@@ -1,4 +1,4 @@
-// Helpers shared by the distributions of the cassette arrangements.
+// Helpers shared by the distributions of the arrangements.
 #include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
@@ -53,7 +53,7 @@ float sizeField(int size, int field)
 }
 
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
-    std::vector<RowCache>& cache, int sizeCount)
+    std::vector<RowCache>& cache, int sizeCount, int leverField)
 {
     // The lever height of each size, converted once per data set.
     std::vector<std::optional<float>> leverHeight(static_cast<size_t>(std::max(sizeCount, 0)));
@@ -70,27 +70,31 @@ void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
             distribution.beforeLever(i);
             if (!row.z)
                 row.z = platform::cSng(rows[r].z);
-            std::optional<float>& h1 = leverHeight[static_cast<size_t>(i - 1)];
-            if (!h1)
-                h1 = sizeField(i, Geo::h1);
-            const float zLever = *row.z + *h1;
+            std::optional<float>& h = leverHeight[static_cast<size_t>(i - 1)];
+            if (!h)
+                h = sizeField(i, leverField);
+            const float zLever = *row.z + *h;
             distribution.afterLever(i);
             distribution.add(i, row.values, zLever);
         }
     }
 }
 
-std::unique_ptr<Distribution> makeDistribution(CassetteArrangement arrangement, float distM, float distN)
+std::unique_ptr<Distribution> makeDistribution(Arrangement arrangement, float distM, float distN)
 {
     switch (arrangement) {
-    case CassetteArrangement::Four:
+    case Arrangement::Four:
         return makeFourDistribution(distM, distN);
-    case CassetteArrangement::TwoOnTwo:
+    case Arrangement::TwoOnTwo:
         return makeTwoOnTwoDistribution(distN);
-    case CassetteArrangement::TwoOnOne:
+    case Arrangement::TwoOnOne:
         return makeTwoOnOneDistribution(distM);
-    case CassetteArrangement::One:
+    case Arrangement::One:
         break;
+    case Arrangement::OnePair:
+        return rollershoe::makeOnePairDistribution(distN);
+    case Arrangement::TwoPairs:
+        return rollershoe::makeTwoPairsDistribution(distM, distN);
     }
     return makeOneDistribution();
 }

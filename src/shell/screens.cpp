@@ -32,21 +32,17 @@ void showStartScreen()
 
 bool showArrangementScreen(const QString& tag)
 {
-    static const std::map<QString, CassetteArrangement> cassettes{
-        {QStringLiteral("PicVKaZDS"), CassetteArrangement::Four},
-        {QStringLiteral("PicZKaZDS"), CassetteArrangement::TwoOnTwo},
-        {QStringLiteral("PicZKaEDS"), CassetteArrangement::TwoOnOne},
-        {QStringLiteral("PicEKaEDS"), CassetteArrangement::One},
+    static const std::map<QString, Arrangement> arrangements{
+        {QStringLiteral("PicVKaZDS"), Arrangement::Four},
+        {QStringLiteral("PicZKaZDS"), Arrangement::TwoOnTwo},
+        {QStringLiteral("PicZKaEDS"), Arrangement::TwoOnOne},
+        {QStringLiteral("PicEKaEDS"), Arrangement::One},
+        {QStringLiteral("PicERoEES"), Arrangement::OnePair},
+        {QStringLiteral("PicZRoEES"), Arrangement::TwoPairs},
     };
-    if (const auto it = cassettes.find(tag); it != cassettes.end()) {
+    if (const auto it = arrangements.find(tag); it != arrangements.end()) {
         openArrangementScreen(it->second);
         return true;
-    }
-    if (tag == QLatin1String("PicERoEES") || tag == QLatin1String("PicZRoEES")) {
-        showNotAvailable(platform::currentBuild() == platform::Build::German
-                ? QStringLiteral("Die Anordnung mit Rollenschuhen")
-                : QStringLiteral("The arrangement with roller shoes"));
-        return false;
     }
     return false;
 }
