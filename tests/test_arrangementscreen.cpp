@@ -160,7 +160,9 @@ protected:
 
 QStringList directionCaptions(Arrangement a)
 {
-    const bool oneRail = a == Arrangement::TwoOnOne || a == Arrangement::One;
+    // Element 6 of the right view is "- Y" (below), element 7 "Y +" (above),
+    // except on the screens with two double rails.
+    const bool oneRail = a != Arrangement::Four && a != Arrangement::TwoOnTwo;
     return {QStringLiteral("X +"), QStringLiteral("Y +"), QStringLiteral("- X"), QStringLiteral("- Y"),
         QStringLiteral("- Z"), QStringLiteral("Z +"), oneRail ? QStringLiteral("- Y") : QStringLiteral("Y +"),
         oneRail ? QStringLiteral("Y +") : QStringLiteral("- Y")};
@@ -184,6 +186,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
         std::vector<int64_t> markers;
         QString resultLoad;
         int titleText, otherText;
+        QString rail = QStringLiteral("YTS20");  // the rail series the screen reports
     };
     const QString null;
     const std::vector<Road> roads = {
@@ -219,6 +222,24 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("2000 N")}, {1, QStringLiteral("1000 Nm")}, {2, QStringLiteral("0 Nm")},
                 {3, QStringLiteral("0 Nm")}},
             {kRed}, QStringLiteral("2000"), 216, 108},
+        // k1 = 1 / (100 / 2 + bI 25) = 0.0133: Mx = 1000 * 10 * 0.0133.
+        {Arrangement::OnePair, QStringLiteral("PicERoEES"), QStringLiteral("FrmERoEESch"),
+            geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
+                QStringLiteral("20")),
+            null, QStringLiteral("100"), 5, QStringLiteral("Z +"),
+            {QStringLiteral("1000"), QStringLiteral("0"), QStringLiteral("10"), null},
+            {{0, QStringLiteral("1133 N")}, {1, QStringLiteral("133 Nm")}, {2, QStringLiteral("0 Nm")},
+                {3, QStringLiteral("0 Nm")}},
+            {kRed}, QStringLiteral("1133"), 217, 109, QStringLiteral("YUS20")},
+        // nb = 2 * b2 20 + 100 = 140; X outside, Y inside: shoe 1 takes twice S1.
+        {Arrangement::TwoPairs, QStringLiteral("PicZRoEES"), QStringLiteral("FrmZRoEESch"),
+            geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
+                QStringLiteral("20")),
+            QStringLiteral("200"), QStringLiteral("100"), 4, QStringLiteral("- Z"),
+            {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"), null},
+            {{0, QStringLiteral("804 N")}, {1, QStringLiteral("446 N")}, {2, QStringLiteral("125 N")},
+                {3, QStringLiteral("125 N")}},
+            {kRed, kBlue, kBlue, kBlue}, QStringLiteral("1607.143"), 218, 110, QStringLiteral("YUS20")},
     };
 
     for (const Road& road : roads) {
@@ -257,14 +278,14 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
         EXPECT_FALSE(screen->calcError());
         EXPECT_TRUE(screen->menuOptionen()->menuAction()->isVisible());
         ASSERT_EQ(screen->mnuSerie().count(), 1);
-        EXPECT_EQ(screen->mnuSerie()[0]->text(), QStringLiteral("YTS20 20"));
+        EXPECT_EQ(screen->mnuSerie()[0]->text(), road.rail + QStringLiteral(" 20"));
         EXPECT_TRUE(screen->mnuSerie()[0]->isChecked());
         for (const auto& [index, text] : road.labels)
             EXPECT_EQ(screen->labFo(index)->text(), text) << index;
         EXPECT_EQ(markerColors(screen), road.markers);
         ASSERT_EQ(gstrResults.rowCount(), 1);
         EXPECT_EQ(gstrResults(1, 2), road.resultLoad);
-        EXPECT_EQ(gstrResults(1, 3), QStringLiteral("YTS20"));
+        EXPECT_EQ(gstrResults(1, 3), road.rail);
         EXPECT_FLOAT_EQ(gsngDistM, road.m.isNull() ? 0.0f : road.m.toFloat());
         EXPECT_FLOAT_EQ(gsngDistN, road.n.isNull() ? 0.0f : road.n.toFloat());
 
@@ -342,8 +363,7 @@ TEST_F(ScreenTest, RoutingOfTheStartScreenTags)
 
 TEST_F(ScreenTest, SeriesMenuShowsResultFourFirstAndMovesItsMark)
 {
-    for (const Arrangement arrangement : {Arrangement::Four, Arrangement::TwoOnTwo,
-             Arrangement::TwoOnOne, Arrangement::One}) {
+    for (const Arrangement arrangement : kArrangements) {
         const ArrangementInfo& info = arrangementInfo(arrangement);
         SCOPED_TRACE(info.formName.toStdString());
         useSampleDatabase();
@@ -534,15 +554,25 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
         {QLocale::English, QStringLiteral("1a b"), QStringLiteral("1000")},
         {QLocale::English, QStringLiteral("123456789012"), QStringLiteral("1234567890")},
     };
-    ArrangementScreen* s = openScreen(Arrangement::Four);
+    // Every distance box of every screen has the filter.
+    std::vector<QLineEdit*> boxes;
+    for (Arrangement a : kArrangements) {
+        ArrangementScreen* screen = openArrangementScreen(a);
+        for (QLineEdit* box : {screen->tbM(), screen->tbN()})
+            if (box)
+                boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 7u);
     for (const auto& c : cases) {
         testutil::LocaleGuard locale(c.lang);
-        for (QLineEdit* box : {s->tbM(), s->tbN()}) {
+        for (QLineEdit* box : boxes) {
             box->clear();
             QTest::keyClicks(box, c.keys);
-            EXPECT_EQ(box->text(), c.text) << c.keys.toStdString();
+            EXPECT_EQ(box->text(), c.text) << c.keys.toStdString() << " " << box->window()->objectName().toStdString();
         }
     }
+    closeAllForms();
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     // Enter and Backspace pass: Enter changes nothing, Backspace deletes.
     s->tbM()->setText(QStringLiteral("12"));
     s->tbM()->end(false);
@@ -693,8 +723,9 @@ TEST_F(ScreenTest, ArrowsPointTheWayTheirLabelsName)
 
 // ------------------------------------------------------------------ layout
 
-TEST_F(ScreenTest, LayoutOfTheFourScreens)
+TEST_F(ScreenTest, LayoutOfEachScreen)
 {
+    constexpr int64_t kIdle703 = -2147483634;  // colour 703: the system colour of the drawing's background
     struct Design {
         Arrangement arrangement;
         QString name;
@@ -702,6 +733,10 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         bool m, n;
         int shape1, shape2, markers;
         std::set<int> labFo, linAbst;
+        int tipM = 414, tipN = 413;
+        int64_t idleMarker = kBlue;
+        QString helpMenu = QStringLiteral("MenüHilfe");
+        Qt::ToolBarArea toolbar = Qt::TopToolBarArea;
     };
     const Design designs[] = {
         {Arrangement::Four, QStringLiteral("FrmVKaZDSch"), 213, true, true, 6, 4, 4, {0, 1, 2, 3},
@@ -711,6 +746,11 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         {Arrangement::TwoOnOne, QStringLiteral("FrmZKaEDSch"), 215, true, false, 3, 2, 4, {0, 1, 2, 3},
             {0, 1, 2}},
         {Arrangement::One, QStringLiteral("FrmEKaEDSch"), 216, false, false, 2, 2, 1, {0, 1, 2, 3}, {}},
+        // Roller shoes: two in the plan view and two in the end view per pair shown; rails in both views.
+        {Arrangement::OnePair, QStringLiteral("FrmERoEESch"), 217, false, true, 4, 4, 1, {0, 1, 2, 3},
+            {3, 4, 5}, 407, 408, kIdle703, QStringLiteral("MenüHlilfe"), Qt::RightToolBarArea},
+        {Arrangement::TwoPairs, QStringLiteral("FrmZRoEESch"), 218, true, true, 6, 4, 4, {0, 1, 2, 3},
+            {0, 1, 2, 3, 4, 5}, 407, 408, kBlue, QStringLiteral("MenüHilfe"), Qt::RightToolBarArea},
     };
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name.toStdString());
@@ -750,13 +790,15 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         ASSERT_EQ(s->tbM() != nullptr, d.m);
         ASSERT_EQ(s->tbN() != nullptr, d.n);
         if (s->tbM()) {
-            EXPECT_EQ(s->tbM()->toolTip(), platform::loadResString(414));
+            EXPECT_EQ(s->tbM()->toolTip(), platform::loadResString(d.tipM));
             EXPECT_EQ(s->tbM()->maxLength(), 10);
         }
         if (s->tbN()) {
-            EXPECT_EQ(s->tbN()->toolTip(), platform::loadResString(413));
+            EXPECT_EQ(s->tbN()->toolTip(), platform::loadResString(d.tipN));
             EXPECT_EQ(s->tbN()->maxLength(), 10);
         }
+        EXPECT_EQ(s->menuHilfe()->objectName(), d.helpMenu);
+        EXPECT_EQ(s->toolBarArea(s->toolbar1()), d.toolbar);
 
         // The drawing: cassettes colour 700, rails 701, idle markers 700.
         ASSERT_EQ(static_cast<int>(s->shape1().size()), d.shape1);
@@ -765,7 +807,7 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
             EXPECT_EQ(w->backColor(), kBlue);
         for (const ShapeWidget* w : s->shape2())
             EXPECT_EQ(w->backColor(), 16761024);
-        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(d.markers), kBlue));
+        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(d.markers), d.idleMarker));
         std::set<int> labFo, linAbst;
         for (const QLabel* l : s->findChildren<QLabel*>(QStringLiteral("LabFo")))
             labFo.insert(l->property("Index").toInt());
