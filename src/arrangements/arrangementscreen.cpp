@@ -2,6 +2,7 @@
 #include "shell/editionpictures.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 
 #include "arrangements/controlarray.h"
@@ -447,6 +449,7 @@ void ArrangementScreen::sSetLayout()
         // The heading's two lines are parted by a carriage return.
         const QString heading = platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText);
         m_labUebSchr->setText(QString(heading).replace(QChar('\r'), QChar('\n')));
+        fitHeading();
 
         const int tooltips[] = {403, 410, 411, 412};
         const int pictures[] = {200, 204, 206, 205};
@@ -479,6 +482,25 @@ void ArrangementScreen::sSetLayout()
     } catch (const VbError& e) {
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
     }
+}
+
+void ArrangementScreen::fitHeading()
+{
+    // The heading takes the room between the logo and the picture on the
+    // right; a line that would run under the picture gets a smaller font.
+    const int room = m_image1->x() - m_labUebSchr->x();
+    QFont f = m_labUebSchr->font();
+    const QStringList lines = m_labUebSchr->text().split(QChar('\n'));
+    const auto widest = [&lines](const QFont& font) {
+        int w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(line));
+        return w;
+    };
+    while (widest(f) > room && f.pointSizeF() > 7.0)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    m_labUebSchr->setFont(f);
+    m_labUebSchr->resize(std::max(room, 0), m_labUebSchr->height());
 }
 
 void ArrangementScreen::resizeEvent(QResizeEvent* event)
