@@ -23,12 +23,15 @@
 #include "arrangements/drawing.h"
 #include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
+#include "evaluation/frmauswertung.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "shell/frmstart.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
@@ -336,6 +339,111 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
         EXPECT_EQ(gsngDistM, 0.0f);
         EXPECT_EQ(gsngDistN, 0.0f);
         EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmStart")), nullptr);
+        closeAllForms();
+    }
+}
+
+// Both roller-shoe screens on the sample database, from their start-screen
+// button through the load dialog, the calculation over every size of the
+// YX and So table sets, Next, the evaluation of every size with its single
+// rail (YU, order number YUBest, smallest rail distance KB1), and Back.
+TEST_F(ScreenTest, RollerShoeRoadFromTheStartScreenWithTheSampleData)
+{
+    const struct {
+        int button;
+        const char* name;
+        int distanceText;
+        const char* m;
+    } roads[] = {
+        {0, "FrmERoEESch", 319, nullptr},
+        {3, "FrmZRoEESch", 313, "200"},
+    };
+    testutil::LocaleGuard english(QLocale::English);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        platform::MessageBox::clearShown();
+        showStartScreen();
+        auto* start = qobject_cast<FrmStart*>(platform::findLoadedForm(QStringLiteral("FrmStart")));
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+        QTest::mouseClick(start->PicButton[static_cast<size_t>(road.button)], Qt::LeftButton);
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmStart")), nullptr);
+        auto* screen = qobject_cast<ArrangementScreen*>(platform::findLoadedForm(QString::fromLatin1(road.name)));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        EXPECT_EQ(gintTblAnz, 8);  // the seven YX sets and the So set
+
+        // Next with an empty distance: the message, the window stays, no evaluation.
+        EXPECT_EQ(enterLoad(screen, 4, {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"),
+                                           QStringLiteral("10")}),
+            QStringLiteral("- Z"));
+        EXPECT_EQ(enterLoad(screen, 6, {QStringLiteral("300"), QStringLiteral("40"), QStringLiteral("15.8"),
+                                           QStringLiteral("1.1")}),
+            QStringLiteral("- Y"));
+        screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(road.distanceText));
+        EXPECT_TRUE(screen->calcError());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmAuswertung")), nullptr);
+        platform::MessageBox::clearShown();
+
+        if (road.m)
+            screen->tbM()->setText(QString::fromLatin1(road.m));
+        screen->tbN()->setText(QStringLiteral("100"));
+        screen->toolbarButton(QStringLiteral("Berechnen"))->trigger();
+        ASSERT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
+        // Every size of every set has a real load and its single rail.
+        const int results = gstrResults.rowCount();
+        EXPECT_EQ(results, 43);
+        for (int j = 1; j <= results; ++j) {
+            EXPECT_TRUE(gstrResults(j, 3).startsWith(QStringLiteral("YU"))) << j;
+            EXPECT_GT(platform::cSng(gstrResults(j, 2)), 100.0f) << j;
+        }
+        EXPECT_TRUE(screen->mnuSerie()[3]->isChecked());
+        EXPECT_FALSE(screen->labFo(0)->text().isEmpty());
+
+        // Next: the evaluation over the hidden screen.
+        screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+        auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+        ASSERT_NE(evaluation, nullptr);
+        EXPECT_FALSE(screen->isVisible());
+        ASSERT_EQ(evaluation->mfrmMasterForm, screen);
+        EXPECT_EQ(gstrArrangement[0], platform::loadResString(arrangementInfo(screen->arrangement()).titleText));
+        int ticked = 0;
+        for (GraphicalCheck* box : evaluation->chkGrSer) {
+            if (box->isEnabled() && box->isVisible()) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                ++ticked;
+            }
+        }
+        EXPECT_EQ(ticked, results);
+        evaluation->Toolbar1_ButtonClick(QStringLiteral("Berechnen"));
+        ASSERT_EQ(gstrEvaluation.rowHi(), results) << shownTitles().toStdString();
+        for (int r = 1; r <= results; ++r) {
+            EXPECT_TRUE(gstrEvaluation(r, 0).startsWith(QStringLiteral("YU"))) << r;
+            EXPECT_TRUE(gstrEvaluation(r, 2).startsWith(QStringLiteral("R"))) << r;  // order number of the rail
+            EXPECT_NE(gstrEvaluation(r, 5), QStringLiteral("0 N")) << r;
+            EXPECT_FALSE(gstrEvaluation(r, 8).isEmpty()) << r;
+        }
+
+        // Back: the screen again with its inputs, the distances 0 until the next calculation.
+        evaluation->MenüZurück->trigger();
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmAuswertung")), nullptr);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->tbN()->text(), QStringLiteral("100"));
+        EXPECT_EQ(screen->grid()->rows(), 3);
+        EXPECT_TRUE(screen->mnuSerie()[3]->isChecked());
+        EXPECT_EQ(gsngDistM, 0.0f);
+        EXPECT_EQ(gsngDistN, 0.0f);
+
+        // Back to one new start screen.
+        screen->toolbarButton(QStringLiteral("Zurück"))->trigger();
+        EXPECT_EQ(platform::findLoadedForm(QString::fromLatin1(road.name)), nullptr);
+        int starts = 0;
+        for (platform::Form* f : platform::loadedForms())
+            starts += f->name() == QLatin1String("FrmStart");
+        EXPECT_EQ(starts, 1);
         closeAllForms();
     }
 }
