@@ -22,6 +22,7 @@
 #include "arrangements/arrangementscreen.h"
 #include "arrangements/drawing.h"
 #include "arrangements/keyfilters.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "evaluation/frmauswertung.h"
 #include "platform/flexgrid.h"
@@ -465,6 +466,7 @@ TEST_F(ScreenTest, RoutingOfTheStartScreenTags)
     EXPECT_FALSE(showArrangementScreen(QStringLiteral("picvkazds")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_TRUE(platform::loadedForms().empty());
+    EXPECT_EQ(drawingPlanOf(QStringLiteral("FrmAuswertung")), nullptr);
 }
 
 // ------------------------------------------------------------------ series menu
@@ -923,6 +925,11 @@ TEST_F(ScreenTest, LayoutOfEachScreen)
             linAbst.insert(l->property("Index").toInt());
         EXPECT_EQ(labFo, d.labFo);
         EXPECT_EQ(linAbst, d.linAbst);
+        // A picture of the arrangement is painted from the same plan, found by the form's name.
+        const DrawingPlan* plan = drawingPlanOf(d.name);
+        ASSERT_EQ(plan, &drawingPlan(d.arrangement));
+        EXPECT_EQ(plan->shape1.size(), s->shape1().size());
+        EXPECT_EQ(plan->markers.size(), static_cast<size_t>(d.markers));
         for (const char* axis : {"Line1", "Line2", "Line7", "Line8"})
             EXPECT_NE(s->findChild<LineWidget*>(QString::fromLatin1(axis)), nullptr) << axis;
 
