@@ -130,8 +130,9 @@ TEST_F(RollerShoes, TwoPairsWorkedCases)
         ASSERT_EQ(run.loads.size(), 1u);
         EXPECT_EQ(run.loads[0], c.loads);
         EXPECT_EQ(gstrResults(1, 2), platform::strSng(c.loads[4]));
-        if (!c.sums.empty())
+        if (!c.sums.empty()) {
             EXPECT_EQ(twoPairSums(c.rows), c.sums);
+        }
     }
 }
 

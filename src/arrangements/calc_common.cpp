@@ -3,6 +3,7 @@
 
 #include "platform/regional.h"
 #include "shell/globals.h"
+#include "shell/loadshare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,21 @@ int quadrantOf(float x, float y)
 float sizeField(int size, int field)
 {
     return platform::cSng(gstrSerieData(size, field));
+}
+
+float verticalShare(VerticalShare share, float F, float u, float v, float U, float V, int16_t flag)
+{
+    switch (share) {
+    case S1: return gfsngShare1(F, u, v, U, V, flag);
+    case S2: return gfsngShare2(F, u, v, U, V, flag);
+    case S3: return gfsngShare3(F, u, v, U, V, flag);
+    case S4: return gfsngShare4(F, u, v, U, V, flag);
+    case S5: return gfsngShare5(F, u, v, U, V, flag);
+    case S6: return gfsngShare6(F, u, v, U, V, flag);
+    case S8u: return gfsngShare8(F, u, U, flag);
+    case S8v: return gfsngShare8(F, v, V, flag);
+    }
+    return 0.0f;
 }
 
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,

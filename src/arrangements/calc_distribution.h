@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -93,6 +94,12 @@ std::unique_ptr<Distribution> makeOneDistribution();
 
 // A Single size field of gstrSerieData, converted with the regional settings.
 float sizeField(int size, int field);
+
+// A lever-rule share of a vertical load over four supports, by the name of
+// its function: S1 to S6 of the point (u, v) between supports U and V apart;
+// S8u of u over U, S8v of v over V.
+enum VerticalShare : uint8_t { S1, S2, S3, S4, S5, S6, S8u, S8v };
+float verticalShare(VerticalShare share, float F, float u, float v, float U, float V, int16_t flag);
 
 } // namespace cassette
 

@@ -21,12 +21,12 @@ namespace {
 using cassette::LoadDirection;
 using cassette::LoadValues;
 using cassette::Zone;
+using enum cassette::VerticalShare;
 
-// Shares of a vertical load, by the names of the lever-rule functions.
-enum ZShare : uint8_t { S1, S2, S3, S4, S5, S6, S8 };
+// A vertical load's term of one shoe (S8u: S8 of X over m).
 struct ZTerm {
     int8_t sign;  // -1: taken from case 1; +1: added to case 2
-    ZShare share;
+    cassette::VerticalShare share;
 };
 
 // Vertical load, by zone (A: X and Y outside, B: X inside, Y outside,
@@ -53,10 +53,10 @@ constexpr ZTerm kZTable[4][4][4] = {
         {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
     },
     {   // D
-        {{+1, S1}, {+1, S5}, {-1, S8}, {-1, S8}},
-        {{+1, S5}, {+1, S1}, {-1, S8}, {-1, S8}},
-        {{-1, S8}, {-1, S8}, {+1, S1}, {+1, S5}},
-        {{-1, S8}, {-1, S8}, {+1, S5}, {+1, S1}},
+        {{+1, S1}, {+1, S5}, {-1, S8u}, {-1, S8u}},
+        {{+1, S5}, {+1, S1}, {-1, S8u}, {-1, S8u}},
+        {{-1, S8u}, {-1, S8u}, {+1, S1}, {+1, S5}},
+        {{-1, S8u}, {-1, S8u}, {+1, S5}, {+1, S1}},
     },
 };
 
@@ -141,16 +141,7 @@ public:
             const double factor = (zone == Zone::C || zone == Zone::D) ? 2.0 : 1.0;
             const auto& row = kZTable[static_cast<int>(zone)][q];
             for (int k = 0; k < 4; ++k) {
-                float share = 0.0f;
-                switch (row[k].share) {
-                case S1: share = gfsngShare1(F, x, y, m, nb, fZ); break;
-                case S2: share = gfsngShare2(F, x, y, m, nb, fZ); break;
-                case S3: share = gfsngShare3(F, x, y, m, nb, fZ); break;
-                case S4: share = gfsngShare4(F, x, y, m, nb, fZ); break;
-                case S5: share = gfsngShare5(F, x, y, m, nb, fZ); break;
-                case S6: share = gfsngShare6(F, x, y, m, nb, fZ); break;
-                case S8: share = gfsngShare8(F, x, m, fZ); break;
-                }
+                const float share = cassette::verticalShare(row[k].share, F, x, y, m, nb, fZ);
                 const double term = factor * static_cast<double>(share);
                 if (row[k].sign < 0)
                     addTo(s.v1[k], -term);
