@@ -101,6 +101,13 @@ TEST_F(Frame, MissingDistanceStopsWithTheScreensMessage)
         {Arrangement::Four, "-200", "100", 321, "-200", "100"},
         {Arrangement::TwoOnTwo, "", "", 319, "", "0"},
         {Arrangement::TwoOnOne, "", "", 320, "0", ""},
+        // One pair of roller shoes: the box keeps what was typed, also a value that rounds to 0.
+        {Arrangement::OnePair, "", "", 319, "", "0"},
+        {Arrangement::OnePair, "", "0.4", 319, "", "0.4"},
+        {Arrangement::OnePair, "", "-5", 319, "", "-5"},
+        {Arrangement::TwoPairs, "", "100", 313, "0", "100"},
+        {Arrangement::TwoPairs, "200", "", 313, "200", "0"},
+        {Arrangement::TwoPairs, "0.4", "100.4", 313, "0", "100"},
     };
     for (const EmptyDistanceCase& c : cases) {
         platform::MessageBox::clearShown();

@@ -294,39 +294,6 @@ TEST_F(RollerShoes, OnePairLoadFactorMessagesOncePerCalculation)
 
 // ------------------------------------------------------------------ distances
 
-TEST_F(RollerShoes, DistanceChecksAndTheirMessages)
-{
-    const struct {
-        Arrangement arrangement;
-        const char* tbM;
-        const char* tbN;
-        int text;
-        const char* shownM;
-        const char* shownN;
-    } cases[] = {
-        {Arrangement::OnePair, "", "", 319, "", "0"},
-        {Arrangement::OnePair, "", "0.4", 319, "", "0.4"},
-        {Arrangement::OnePair, "", "-5", 319, "", "-5"},
-        {Arrangement::TwoPairs, "", "100", 313, "0", "100"},
-        {Arrangement::TwoPairs, "200", "", 313, "200", "0"},
-        {Arrangement::TwoPairs, "0.4", "100.4", 313, "0", "100"},
-    };
-    testutil::LocaleGuard english(QLocale::English);
-    const std::vector<LoadRow> rows = {load("- Z", "1000", "0", "0", "0")};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        platform::MessageBox::clearShown();
-        const CalcRun run = calculateLoads(c.arrangement, c.tbM, c.tbN, rows);
-        EXPECT_EQ(run.status, CalcRun::InputCheckFailed);
-        EXPECT_EQ(run.tbM, QString::fromLatin1(c.shownM));
-        EXPECT_EQ(run.tbN, QString::fromLatin1(c.shownN));
-        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
-        EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(c.text));
-        EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(314));
-        EXPECT_EQ(platform::MessageBox::shown()[0].style, 272);
-    }
-}
-
 TEST_F(RollerShoes, DistancesAreRoundedHalvesToEven)
 {
     testutil::LocaleGuard german(QLocale::German);

@@ -101,6 +101,40 @@ float sizeField(int size, int field);
 enum VerticalShare : uint8_t { S1, S2, S3, S4, S5, S6, S8u, S8v };
 float verticalShare(VerticalShare share, float F, float u, float v, float U, float V, int16_t flag);
 
+// A vertical load's term of one support: its sign and share.
+struct ZTerm {
+    int8_t sign;
+    VerticalShare share;
+};
+// The terms of a vertical load at a point between the supports across
+// (|v| <= V/2), by quadrant and support: zone C (also |u| <= U/2) and zone D
+// (|u| > U/2). Every arrangement of four supports at the corners of a
+// rectangle shares them; zones A and B are the arrangement's own.
+inline constexpr ZTerm kZTermsC[4][4] = {
+    {{+1, S1}, {+1, S5}, {+1, S4}, {+1, S6}},
+    {{+1, S5}, {+1, S1}, {+1, S6}, {+1, S4}},
+    {{+1, S4}, {+1, S6}, {+1, S1}, {+1, S5}},
+    {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
+};
+inline constexpr ZTerm kZTermsD[4][4] = {
+    {{+1, S1}, {+1, S5}, {-1, S8u}, {-1, S8u}},
+    {{+1, S5}, {+1, S1}, {-1, S8u}, {-1, S8u}},
+    {{-1, S8u}, {-1, S8u}, {+1, S1}, {+1, S5}},
+    {{-1, S8u}, {-1, S8u}, {+1, S5}, {+1, S1}},
+};
+// The four terms of a zone and quadrant, with the arrangement's own rows of zones A and B.
+inline const ZTerm* zTerms(const ZTerm (&zonesAB)[2][4][4], Zone zone, int quadrant)
+{
+    switch (zone) {
+    case Zone::A: return zonesAB[0][quadrant];
+    case Zone::B: return zonesAB[1][quadrant];
+    case Zone::C: return kZTermsC[quadrant];
+    case Zone::D: return kZTermsD[quadrant];
+    case Zone::None: break;
+    }
+    return nullptr;
+}
+
 } // namespace cassette
 
 // The distributions of the roller-shoe arrangements (rollershoe/dist_*.cpp).

@@ -16,15 +16,10 @@
 namespace cassette {
 namespace {
 
-// A vertical load's term of one support: sign and share.
-struct ZTerm {
-    int8_t sign;
-    VerticalShare share;
-};
-
-// Vertical load: what each support's vertical sum receives, by zone (A, B, C, D)
-// and quadrant (q1..q4). The support in the quadrant of the point takes S1.
-constexpr ZTerm kZTable[4][4][4] = {
+// Vertical load: what each support's vertical sum receives, by zone (A, B; C
+// and D are shared, see zTerms) and quadrant (q1..q4). The support in the
+// quadrant of the point takes S1.
+constexpr ZTerm kZTermsAB[2][4][4] = {
     {   // A
         {{+1, S1}, {-1, S8v}, {-1, S2}, {-1, S3}},
         {{-1, S8v}, {+1, S1}, {-1, S3}, {-1, S2}},
@@ -36,18 +31,6 @@ constexpr ZTerm kZTable[4][4][4] = {
         {{-1, S8v}, {+1, S1}, {-1, S8v}, {+1, S4}},
         {{+1, S4}, {-1, S8v}, {+1, S1}, {-1, S8v}},
         {{-1, S8v}, {+1, S4}, {-1, S8v}, {+1, S1}},
-    },
-    {   // C
-        {{+1, S1}, {+1, S5}, {+1, S4}, {+1, S6}},
-        {{+1, S5}, {+1, S1}, {+1, S6}, {+1, S4}},
-        {{+1, S4}, {+1, S6}, {+1, S1}, {+1, S5}},
-        {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
-    },
-    {   // D
-        {{+1, S1}, {+1, S5}, {-1, S8u}, {-1, S8u}},
-        {{+1, S5}, {+1, S1}, {-1, S8u}, {-1, S8u}},
-        {{-1, S8u}, {-1, S8u}, {+1, S1}, {+1, S5}},
-        {{-1, S8u}, {-1, S8u}, {+1, S5}, {+1, S1}},
     },
 };
 
@@ -114,7 +97,7 @@ void addRectangle(float* vSums, float* hSums, const LoadValues& load, float zLev
             return;
         // Beyond the supports along the rails the shares take the lever that decided the zone.
         const float u = (zone == Zone::A || zone == Zone::D) ? xZone : x;
-        const auto& row = kZTable[static_cast<int>(zone)][q];
+        const ZTerm* row = zTerms(kZTermsAB, zone, q);
         for (int k = 0; k < 4; ++k) {
             const float s = verticalShare(row[k].share, F, u, y, U, V, fZ);
             addTo(vSums[k], row[k].sign, s);

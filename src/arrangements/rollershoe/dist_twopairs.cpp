@@ -21,19 +21,15 @@ namespace {
 using cassette::LoadDirection;
 using cassette::LoadValues;
 using cassette::Zone;
+using cassette::ZTerm;
 using enum cassette::VerticalShare;
 
-// A vertical load's term of one shoe (S8u: S8 of X over m).
-struct ZTerm {
-    int8_t sign;  // -1: taken from case 1; +1: added to case 2
-    cassette::VerticalShare share;
-};
-
-// Vertical load, by zone (A: X and Y outside, B: X inside, Y outside,
-// C: both inside, D: X outside, Y inside), quadrant (q1: X <= 0, Y <= 0;
-// q2: X <= 0, Y > 0; q3: X > 0, Y <= 0; q4: X > 0, Y > 0) and shoe.
-// With Y inside every term counts twice.
-constexpr ZTerm kZTable[4][4][4] = {
+// Vertical load, by zone (A: X and Y outside, B: X inside, Y outside; the
+// zones with Y inside, C and D, are the lever rule's shared rows), quadrant
+// (q1: X <= 0, Y <= 0; q2: X <= 0, Y > 0; q3: X > 0, Y <= 0; q4: X > 0, Y > 0)
+// and shoe. A negative term is taken from load case 1, a positive one added
+// to load case 2. With Y inside every term counts twice.
+constexpr ZTerm kZTermsAB[2][4][4] = {
     {   // A
         {{+1, S1}, {+1, S1}, {-1, S2}, {-1, S3}},
         {{+1, S1}, {+1, S1}, {-1, S3}, {-1, S2}},
@@ -45,18 +41,6 @@ constexpr ZTerm kZTable[4][4][4] = {
         {{+1, S1}, {+1, S1}, {+1, S4}, {+1, S4}},
         {{+1, S4}, {+1, S4}, {+1, S1}, {+1, S1}},
         {{+1, S4}, {+1, S4}, {+1, S1}, {+1, S1}},
-    },
-    {   // C
-        {{+1, S1}, {+1, S5}, {+1, S4}, {+1, S6}},
-        {{+1, S5}, {+1, S1}, {+1, S6}, {+1, S4}},
-        {{+1, S4}, {+1, S6}, {+1, S1}, {+1, S5}},
-        {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
-    },
-    {   // D
-        {{+1, S1}, {+1, S5}, {-1, S8u}, {-1, S8u}},
-        {{+1, S5}, {+1, S1}, {-1, S8u}, {-1, S8u}},
-        {{-1, S8u}, {-1, S8u}, {+1, S1}, {+1, S5}},
-        {{-1, S8u}, {-1, S8u}, {+1, S5}, {+1, S1}},
     },
 };
 
@@ -139,7 +123,7 @@ public:
             if (zone == Zone::None)
                 return;
             const double factor = (zone == Zone::C || zone == Zone::D) ? 2.0 : 1.0;
-            const auto& row = kZTable[static_cast<int>(zone)][q];
+            const ZTerm* row = cassette::zTerms(kZTermsAB, zone, q);
             for (int k = 0; k < 4; ++k) {
                 const float share = cassette::verticalShare(row[k].share, F, x, y, m, nb, fZ);
                 const double term = factor * static_cast<double>(share);
