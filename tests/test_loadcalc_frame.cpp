@@ -137,18 +137,27 @@ TEST_F(Frame, DistancesAreRoundedHalvesToEven)
 {
     testutil::LocaleGuard german(QLocale::German);
     const struct {
+        Arrangement arrangement;
         const char* m;
         const char* n;
         float distM, distN;
         const char* shownM;
         const char* shownN;
     } cases[] = {
-        {"250,5", "100", 250.0f, 100.0f, "250", "100"},
-        {"251,5", "99,5", 252.0f, 100.0f, "252", "100"},
-        {" 300 ", "80,49", 300.0f, 80.0f, "300", "80"},
+        {Arrangement::Four, "250,5", "100", 250.0f, 100.0f, "250", "100"},
+        {Arrangement::Four, "251,5", "99,5", 252.0f, 100.0f, "252", "100"},
+        {Arrangement::Four, " 300 ", "80,49", 300.0f, 80.0f, "300", "80"},
+        // One pair of roller shoes: the box keeps the typed text; n is rounded
+        // as read, without a Single in between (2,50000001 is above the half).
+        {Arrangement::OnePair, "", "12,5", 0.0f, 12.0f, "", "12,5"},
+        {Arrangement::OnePair, "", "13,5", 0.0f, 14.0f, "", "13,5"},
+        {Arrangement::OnePair, "", "2,50000001", 0.0f, 3.0f, "", "2,50000001"},
+        // Two pairs: the boxes show the whole numbers; m goes through a Single first.
+        {Arrangement::TwoPairs, "12,5", "13,5", 12.0f, 14.0f, "12", "14"},
+        {Arrangement::TwoPairs, "2,50000001", "2,50000001", 2.0f, 3.0f, "2", "3"},
     };
     for (const auto& c : cases) {
-        const CalcRun run = calculateLoads(Arrangement::Four, c.m, c.n, kCentreLoad);
+        const CalcRun run = calculateLoads(c.arrangement, c.m, c.n, kCentreLoad);
         EXPECT_EQ(run.status, CalcRun::Completed) << c.m;
         EXPECT_EQ(gsngDistM, c.distM) << c.m;
         EXPECT_EQ(gsngDistN, c.distN) << c.n;

@@ -294,38 +294,6 @@ TEST_F(RollerShoes, OnePairLoadFactorMessagesOncePerCalculation)
 
 // ------------------------------------------------------------------ distances
 
-TEST_F(RollerShoes, DistancesAreRoundedHalvesToEven)
-{
-    testutil::LocaleGuard german(QLocale::German);
-    const std::vector<LoadRow> rows = {load("- Z", "1000", "0", "0", "0")};
-    const struct {
-        Arrangement arrangement;
-        const char* m;
-        const char* n;
-        float distM, distN;
-        const char* shownM;
-        const char* shownN;
-    } cases[] = {
-        // One pair: the box keeps the typed text.
-        {Arrangement::OnePair, "", "12,5", 0, 12, "", "12,5"},
-        {Arrangement::OnePair, "", "13,5", 0, 14, "", "13,5"},
-        // n is rounded as read, without a Single in between: 2,50000001 is above the half.
-        {Arrangement::OnePair, "", "2,50000001", 0, 3, "", "2,50000001"},
-        // Two pairs: the boxes show the whole numbers; m goes through a Single first.
-        {Arrangement::TwoPairs, "12,5", "13,5", 12, 14, "12", "14"},
-        {Arrangement::TwoPairs, "2,50000001", "2,50000001", 2, 3, "2", "3"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        const CalcRun run = calculateLoads(c.arrangement, c.m, c.n, rows);
-        EXPECT_EQ(run.status, CalcRun::Completed);
-        EXPECT_EQ(gsngDistM, c.distM);
-        EXPECT_EQ(gsngDistN, c.distN);
-        EXPECT_EQ(run.tbM, QString::fromLatin1(c.shownM));
-        EXPECT_EQ(run.tbN, QString::fromLatin1(c.shownN));
-    }
-}
-
 TEST_F(RollerShoes, FirstLoadRowMustBeComplete)
 {
     for (Arrangement a : {Arrangement::OnePair, Arrangement::TwoPairs}) {
