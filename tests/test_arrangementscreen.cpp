@@ -909,6 +909,10 @@ TEST_F(ScreenTest, LayoutOfEachScreen)
         }
         EXPECT_EQ(s->menuHilfe()->objectName(), d.helpMenu);
         EXPECT_EQ(s->toolBarArea(s->toolbar1()), d.toolbar);
+        // The roller-shoe toolbar parts Help and Back from Calculate and Next.
+        const QList<QAction*> tools = s->toolbar1()->actions();
+        ASSERT_EQ(tools.size(), d.toolbar == Qt::RightToolBarArea ? 5 : 4);
+        EXPECT_EQ(tools[2]->isSeparator(), d.toolbar == Qt::RightToolBarArea);
 
         // The drawing: cassettes colour 700, rails 701, idle markers 700.
         ASSERT_EQ(static_cast<int>(s->shape1().size()), d.shape1);

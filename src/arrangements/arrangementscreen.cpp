@@ -158,6 +158,8 @@ void ArrangementScreen::buildToolbar()
         m_toolbar1->setOrientation(Qt::Vertical);
     addToolBar(area, m_toolbar1);
     for (const QString& key : kToolbarKeys) {
+        if (key == QLatin1String("Berechnen") && screenDesign(m_arrangement).toolbarSeparator)
+            m_toolbar1->addSeparator();
         QAction* a = m_toolbar1->addAction(key);
         a->setObjectName(key);
         a->setData(key);

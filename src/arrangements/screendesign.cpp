@@ -262,7 +262,7 @@ DrawingPlan rollerShoePlan(bool twoPairs)
 ScreenDesign cassetteDesign(Arrangement arrangement)
 {
     constexpr double width = 11160;
-    return ScreenDesign{width, 8250, Qt::TopToolBarArea, TwipsRect{0, 0, width, 1170},
+    return ScreenDesign{width, 8250, Qt::TopToolBarArea, false, TwipsRect{0, 0, width, 1170},
         TwipsRect{0, 0, 930, 1065}, TwipsRect{1200, 150, 7500, 870}, 0,
         TwipsRect{width - 1740 - 120, 45, 1740, 1080}, TwipsRect{120, 1290, 10920, 4800}, true,
         TwipsRect{120, 6210, 10920, 1920}, 0, false, false, QStringLiteral("MenüHilfe"), cassettePlan(arrangement)};
@@ -272,7 +272,7 @@ ScreenDesign cassetteDesign(Arrangement arrangement)
 // toolbar in its rightmost 540.
 ScreenDesign rollerShoeDesign(bool twoPairs)
 {
-    return ScreenDesign{twoPairs ? 8730.0 : 8715.0, 6960, Qt::RightToolBarArea, TwipsRect{120, 0, 8535, 1065},
+    return ScreenDesign{twoPairs ? 8730.0 : 8715.0, 6960, Qt::RightToolBarArea, true, TwipsRect{120, 0, 8535, 1065},
         TwipsRect{120, 0, 885, 1020}, TwipsRect{1200, 150, 5700, 870}, 12, TwipsRect{6960, 0, 1635, 1005},
         TwipsRect{120, 1200, 8535, 3735}, false, TwipsRect{120, 5040, 8535, 1815}, 12, true, true,
         // The one-pair screen's help menu carries this name.

@@ -71,6 +71,7 @@ struct DrawingPlan {
 struct ScreenDesign {
     double clientWidth, clientHeight;  // the area below the menu bar, without the toolbar
     Qt::ToolBarArea toolbarArea;       // top (cassettes) or along the right edge (roller shoes)
+    bool toolbarSeparator;             // a separator between "Zurück" and "Berechnen"
     TwipsRect band;                    // Label2, the heading band
     TwipsRect logo;                    // picIcon (its top is centred in the band at load)
     TwipsRect heading;                 // LabUebSchr
