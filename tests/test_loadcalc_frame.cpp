@@ -67,7 +67,7 @@ protected:
     {
         gintTblAnz = 0;
         gintSonder = 1;
-        gstrSonderGeo = {"SON", "20", "40", "60", "40", "0", "10", "0", "4", "YTS", "YUS", "20", "0"};
+        gstrSonderGeo = {"SON", "20", "40", "60", "40", "10", "10", "12", "4", "YTS", "YUS", "20", "25"};
     }
     void useFixtureDb(int16_t sets, const std::array<QString, 3>& names)
     {
@@ -215,6 +215,8 @@ TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
             {load("- Z", "12,5", "0", "0", "0")}, "Type mismatch"},
         {"distance with grouping", Arrangement::TwoOnTwo, "", "12,5", kCentreLoad, "Type mismatch"},
         {"distance beyond Single", Arrangement::Four, "1e39", "100", kCentreLoad, "Overflow"},
+        {"rail distance beyond Single, rounded as read", Arrangement::OnePair, "", "1e39", kCentreLoad, "Overflow"},
+        {"rail distance beyond Single, two pairs", Arrangement::TwoPairs, "200", "1e39", kCentreLoad, "Overflow"},
         {"no load row at all", Arrangement::One, "", "", {}, "Subscript out of range"},
     };
     for (const ErrorCase& c : cases) {
@@ -229,6 +231,63 @@ TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
         EXPECT_TRUE(run.loads.empty()) << c.what;
         EXPECT_TRUE(run.menuCaptions.empty()) << c.what;
         expectResultsUnchanged(c.what);
+    }
+}
+
+// Load sums beyond the Single range: the run-time error Overflow under title
+// 316 on every arrangement; no infinity reaches the results or the display.
+TEST_F(Frame, SumsBeyondTheSingleRangeAreAnOverflow)
+{
+    const std::vector<LoadRow> huge(4, load("- Z", "3E+38", "10", "-20", "0"));
+    const struct {
+        Arrangement arrangement;
+        const char* tbM;
+        const char* tbN;
+    } cases[] = {
+        {Arrangement::Four, "200", "100"},
+        {Arrangement::TwoOnTwo, "", "100"},
+        {Arrangement::TwoOnOne, "200", ""},
+        {Arrangement::One, "", ""},
+        {Arrangement::OnePair, "", "100"},
+        {Arrangement::TwoPairs, "200", "100"},
+    };
+    for (const auto& c : cases) {
+        const QString what = arrangementInfo(c.arrangement).formName;
+        platform::MessageBox::clearShown();
+        const CalcRun run = calculateLoads(c.arrangement, c.tbM, c.tbN, huge);
+        EXPECT_EQ(run.status, CalcRun::RuntimeError) << qPrintable(what);
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(what);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow") << qPrintable(what);
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316)) << qPrintable(what);
+        EXPECT_TRUE(run.loads.empty()) << qPrintable(what);
+        expectResultsUnchanged(qPrintable(what));
+
+        // One row of the same force stays in range and is calculated.
+        platform::MessageBox::clearShown();
+        const CalcRun one = calculateLoads(c.arrangement, c.tbM, c.tbN, {load("Z +", "1E+30", "10", "-20", "0")});
+        EXPECT_EQ(one.status, CalcRun::Completed) << qPrintable(what);
+        gstrResults = m_previous;
+    }
+}
+
+// A lever height that takes z' beyond the Single range is an overflow too,
+// whatever the direction of the load.
+TEST_F(Frame, LeverBeyondTheSingleRangeIsAnOverflow)
+{
+    // The cassettes' lever height is h1, the roller shoes' h2.
+    const struct {
+        Arrangement arrangement;
+        int field;
+    } cases[] = {{Arrangement::Four, Geo::h1}, {Arrangement::OnePair, Geo::h2}, {Arrangement::TwoPairs, Geo::h2}};
+    for (const auto& c : cases) {
+        useSpecialSeriesOnly();
+        gstrSonderGeo[c.field] = "3E+38";
+        platform::MessageBox::clearShown();
+        const CalcRun run = calculateLoads(c.arrangement, "200", "100", {load("- Z", "1000", "0", "0", "3E+38")});
+        EXPECT_EQ(run.status, CalcRun::RuntimeError) << c.field;
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow");
+        expectResultsUnchanged("z' beyond Single");
     }
 }
 

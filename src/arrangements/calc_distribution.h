@@ -135,6 +135,14 @@ inline const ZTerm* zTerms(const ZTerm (&zonesAB)[2][4][4], Zone zone, int quadr
     return nullptr;
 }
 
+// Single arithmetic that leaves the Single range is the run-time error
+// Overflow (6), never an infinity or NaN that goes on into the results: a
+// value that is not finite raises it.
+float checkedSingle(float value);
+// The partial sums and the values of every size of the set just distributed,
+// checked as above, before any of them is kept.
+void checkSetInRange(const Distribution& distribution, int sizeCount);
+
 } // namespace cassette
 
 // The distributions of the roller-shoe arrangements (rollershoe/dist_*.cpp).

@@ -133,6 +133,7 @@ CalcRun calculateLoads(Arrangement arrangement, const QString& tbM, const QStrin
         // The result lists, grown by the sizes of each data set in turn.
         std::vector<std::array<float, 5>> results;
         QStringList series, sizes, railSeries;
+        std::vector<int16_t> resultSets;
 
         for (int n = 1; n <= setCount; ++n) {
             sBerDat(static_cast<int16_t>(n), 0, gintTblAnz);
@@ -146,12 +147,14 @@ CalcRun calculateLoads(Arrangement arrangement, const QString& tbM, const QStrin
 
             distribution->beginSet(sizeCount);
             cassette::distributeSet(*distribution, rows, rowCache, sizeCount, info.leverField);
+            cassette::checkSetInRange(*distribution, sizeCount);
 
             for (int i = 1; i <= sizeCount; ++i) {
                 results.push_back(distribution->result(i));
                 series.append(gstrSerieData(i, Geo::Serie));
                 sizes.append(gstrSerieData(i, Geo::Gr));
                 railSeries.append(gstrSerieData(i, info.railField));
+                resultSets.push_back(static_cast<int16_t>(n));
             }
         }
 
@@ -172,6 +175,7 @@ CalcRun calculateLoads(Arrangement arrangement, const QString& tbM, const QStrin
             captions.append(railSeries[k] + QLatin1Char(' ') + sizes[k]);
         }
         gstrResults = std::move(table);
+        gintResultSet = std::move(resultSets);
         run.loads = std::move(results);
         run.menuCaptions = std::move(captions);
         run.status = CalcRun::Completed;
