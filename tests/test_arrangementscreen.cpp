@@ -1008,13 +1008,15 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     // (The start screen that closing a screen opens reads edition and settings anew.)
     const auto customerEdition = [] {
         gintEdition = kEditionCustomer;
-        gstrSettingTbl.redim(0, 2, 0, 1);
+        gstrSettingTbl.redim(0, 3, 0, 1);
         gstrSettingTbl(0, 0) = QStringLiteral("100");
         gstrSettingTbl(0, 1) = QStringLiteral("_");
         gstrSettingTbl(1, 0) = QStringLiteral("700");
         gstrSettingTbl(1, 1) = QStringLiteral("255");
         gstrSettingTbl(2, 0) = QStringLiteral("701");
         gstrSettingTbl(2, 1) = QStringLiteral("65280");
+        gstrSettingTbl(3, 0) = QStringLiteral("703");
+        gstrSettingTbl(3, 1) = QStringLiteral("65535");
     };
     customerEdition();
 
@@ -1041,6 +1043,24 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     EXPECT_EQ(s->labKoordinaten(0)->toolTip(), platform::loadResString(409));
     EXPECT_EQ(s->grid()->textMatrix(0, 1), platform::loadResString(516));
     closeAllForms();
+
+    // The roller-shoe screens too; the one pair's idle marker takes colour 703.
+    for (const auto& [arrangement, idle] : {std::pair{Arrangement::OnePair, int64_t{65535}},
+             std::pair{Arrangement::TwoPairs, int64_t{255}}}) {
+        customerEdition();
+        QDir::setCurrent(folder);
+        s = openScreen(arrangement);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
+        for (const ShapeWidget* w : s->shape1())
+            EXPECT_EQ(w->backColor(), 255);
+        for (const ShapeWidget* w : s->shape2())
+            EXPECT_EQ(w->backColor(), 65280);
+        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(arrangementInfo(arrangement).markerCount), idle));
+        EXPECT_EQ(s->labUebSchr()->text(), platform::loadResString(101) + QStringLiteral("\n")
+                + platform::loadResString(arrangementInfo(arrangement).titleText));
+        closeAllForms();
+    }
 
     // Without the customer's logo the layout stops with one message; later steps keep their design.
     customerEdition();
