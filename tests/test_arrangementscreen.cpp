@@ -995,11 +995,31 @@ TEST_F(ScreenTest, LayoutOfEachScreen)
         EXPECT_EQ(g->fixedCols(), 1);
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(g->textMatrix(0, c), platform::loadResString(515 + c));
-            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblTextWidthTwips(*s, g->textMatrix(0, c))}));
+            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblCellWidthTwips(*g, g->textMatrix(0, c))}));
         }
         EXPECT_EQ(g->cellBackColorAt(1, 0), QColor(0xC0, 0xC0, 0xFF));
         EXPECT_EQ(g->viewport()->cursor().shape(), Qt::PointingHandCursor);
         closeAllForms();
+    }
+}
+
+TEST_F(ScreenTest, PastedDistancesGoThroughTheKeyFilter)
+{
+    for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+        for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+            testutil::LocaleGuard lg(lang);
+            SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert" : "menu"));
+            ArrangementScreen* s = openScreen(Arrangement::Four);
+            testutil::pasteInto(s->tbM(), QStringLiteral("-1.5e3 mm 42"), by);
+            EXPECT_FALSE(s->tbM()->property("pasteMenuMissing").toBool());
+            // The box keeps its length limit of 10 characters.
+            EXPECT_EQ(s->tbM()->text(), lang == QLocale::German ? QStringLiteral("0105030000") : QStringLiteral("01.5030000"));
+            s->tbN()->setText(QStringLiteral("1"));
+            s->tbN()->end(false);
+            testutil::pasteInto(s->tbN(), QStringLiteral("20"), by);
+            EXPECT_EQ(s->tbN()->text(), QStringLiteral("120"));
+            closeAllForms();
+        }
     }
 }
 
@@ -1062,7 +1082,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
         closeAllForms();
     }
 
-    // Without the customer's logo the layout stops with one message; later steps keep their design.
+    // Without the customer's pictures: one message, and the rest of the layout is still done.
     customerEdition();
     platform::MessageBox::clearShown();
     QDir::setCurrent(testutil::tempDir());
@@ -1072,11 +1092,13 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("sSetLayout!"));
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
     EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
-    EXPECT_EQ(s->labUebSchr()->text(), QString());
-    EXPECT_EQ(s->grid()->textMatrix(0, 1), QString());
+    EXPECT_TRUE(s->picIcon()->pixmap().isNull());
+    EXPECT_TRUE(s->labUebSchr()->text().startsWith(platform::loadResString(101) + QLatin1Char('\n')));
+    EXPECT_EQ(s->grid()->textMatrix(0, 1), platform::loadResString(516));
     for (const ShapeWidget* w : s->shape1())
-        EXPECT_EQ(w->backColor(), kBlue);
-    EXPECT_TRUE(s->toolbarButton(QStringLiteral("Weiter"))->toolTip() != platform::loadResString(412));
+        EXPECT_EQ(w->backColor(), 255);
+    EXPECT_EQ(s->toolbarButton(QStringLiteral("Weiter"))->toolTip(), platform::loadResString(412));
+    EXPECT_FALSE(s->toolbarButton(QStringLiteral("Weiter"))->icon().isNull());
     // The screen still works.
     s->tbN()->setText(QStringLiteral("100"));
     EXPECT_TRUE(s->isVisible());

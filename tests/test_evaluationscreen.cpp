@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +32,7 @@
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
+#include "windows.h"
 
 using platform::Build;
 using platform::twipsToPx;
@@ -265,6 +269,39 @@ TEST_F(EvaluationScreen, TickCalculateAndReadTheGridUnderBothSettings)
             testutil::resetAll();
             SetUp();
         }
+    }
+}
+
+TEST_F(EvaluationScreen, SeriesAndSizeStayInViewWhenTheGridScrollsRight)
+{
+    // Every size of the sample database evaluated, with the optional columns.
+    for (Build build : {Build::German, Build::English}) {
+        testutil::BuildGuard bg(build);
+        testutil::resetAll();
+        FrmAuswertung* f = nullptr;
+        for (const testutil::ProgramWindow& w : testutil::programWindows())
+            if (QLatin1String(w.name) == QLatin1String("FrmAuswertung"))
+                f = qobject_cast<FrmAuswertung*>(w.open());
+        ASSERT_NE(f, nullptr) << testutil::shownMessages().toStdString();
+        ASSERT_GT(f->MSFlexGrid1->rows(), 10);
+        QScrollBar* bar = f->MSFlexGrid1->horizontalScrollBar();
+        QCoreApplication::processEvents();  // the grid lays itself out
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->value(), 0);  // the verdict needs scrolling
+
+        // The series and size columns are still at the grid's left edge.
+        QTableView* fixed = f->MSFlexGrid1->fixedColumnView();
+        ASSERT_TRUE(fixed->isVisible());
+        EXPECT_EQ(fixed->x(), f->MSFlexGrid1->frameWidth());
+        EXPECT_FALSE(fixed->isColumnHidden(0));
+        EXPECT_FALSE(fixed->isColumnHidden(1));
+        EXPECT_TRUE(fixed->isColumnHidden(2));
+        EXPECT_EQ(fixed->columnViewportPosition(0), 0);
+        EXPECT_EQ(fixed->width(), f->MSFlexGrid1->columnWidth(0) + f->MSFlexGrid1->columnWidth(1));
+        EXPECT_EQ(f->MSFlexGrid1->colAtPoint(f->MSFlexGrid1->cellCenter(1, 1)), 1);
+        EXPECT_EQ(fixed->model()->index(0, 0).data().toString(), f->MSFlexGrid1->textMatrix(1, 0));
+        testutil::resetAll();
     }
 }
 
@@ -629,18 +666,58 @@ TEST_F(EvaluationScreen, NinthFrameMakesTheWindowTaller)
     }
 }
 
-TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
+TEST_F(EvaluationScreen, TooManySeriesAreNotOfferedButTheFramesBeforeThemWork)
 {
-    gstrResults.redim(1, 55, 0, 3);
-    for (int r = 1; r <= 55; ++r)
-        addResult(r, "AX", 12, "100", "R12");
+    // Ten series, each with its size 12: nine fill the frames, the tenth finds
+    // none. The user is told, and the nine frames are captioned and usable.
+    gstrResults.redim(1, 10, 0, 3);
+    for (int r = 1; r <= 10; ++r)
+        addResult(r, qPrintable(QStringLiteral("S%1X").arg(r)), 12, "100", QStringLiteral("R%1").arg(r));
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
-    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Subscript out of range");
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(338));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->fraSerie[8]->isVisible());
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(f->chkKSerie[k]->isEnabled()) << k;
+        EXPECT_TRUE(f->chkGrSer[6 * k]->isEnabled()) << k;
+        EXPECT_EQ(f->chkGrSer[6 * k]->Tag, QString::number(k + 1)) << k;
+    }
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
+}
+
+TEST_F(EvaluationScreen, MissingCustomerLogoStillBuildsTheMatrixAndCalculates)
+{
+    // Customer edition in a working folder without "CusPic": one message, and
+    // the rest of the layout (the size matrix, the toolbar, the grid header) is
+    // still done, so the calculation works.
+    gintEdition = kEditionCustomer;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(testutil::tempDir()));
+    FrmAuswertung* f = open();
+    QDir::setCurrent(previous);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(f->picIcon->pixmap().isNull());
+    EXPECT_FALSE(f->LabUebSchr->text().isEmpty());
+    EXPECT_FALSE(f->toolbarButton("Exit")->icon().isNull());
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(0, 0), platform::loadResString(204));
+    // Set 2 has no size 12 or 45: those boxes are disabled.
+    EXPECT_TRUE(f->chkGrSer[1]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[6]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[11]->isEnabled());
+
+    platform::MessageBox::clearShown();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << platform::MessageBox::shown()[0].text.toStdString();
+    ASSERT_EQ(f->MSFlexGrid1->rows(), 2);
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 0), "AT15");
+    EXPECT_TRUE(f->MenüSpeichern->isEnabled());
 }
 
 TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
@@ -657,10 +734,9 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
-    for (QAction* a : {f->MenüDrucken, f->MenüInfoDB, f->MenüVertreter})
-        a->trigger();
+    f->MenüDrucken->trigger();
     const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 2u);
     for (const auto& m : shown) {
         EXPECT_EQ(m.style, platform::vbInformation);
         EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
@@ -807,7 +883,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Calculate, then Next.
     actionNamed(arrangement, "Berechnen")->trigger();
-    ASSERT_TRUE(platform::MessageBox::shown().empty());
+    ASSERT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
     ASSERT_GT(gstrResults.rowCount(), 0);
     actionNamed(arrangement, "MenüWeiter")->trigger();
     auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm("FrmAuswertung"));

@@ -2,7 +2,11 @@
 // the collection of loaded forms and colour values.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cmath>
@@ -176,6 +180,44 @@ TEST(MessageBoxService, RecordsMessagesAndAnswersWithTheDefaultButton)
     MessageBox::clearShown();
 }
 
+TEST(MessageBoxService, InputBoxAnswersFromItsQueueOrItsDefaultAndCancelIsEmpty)
+{
+    MessageBox::clearShown();
+    EXPECT_EQ(inputBox(QStringLiteral("Distance?"), QStringLiteral("T"), QStringLiteral("100")), QStringLiteral("100"));
+    InputBox::setNextAnswer(QStringLiteral("250"));
+    InputBox::setNextAnswer(QString());
+    EXPECT_EQ(inputBox(QStringLiteral("p")), QStringLiteral("250"));
+    EXPECT_EQ(inputBox(QStringLiteral("p"), std::nullopt, QStringLiteral("100")), QString());
+    ASSERT_EQ(InputBox::shown().size(), 3u);
+    EXPECT_EQ(InputBox::shown()[0].prompt, QStringLiteral("Distance?"));
+    EXPECT_EQ(InputBox::shown()[0].title, QStringLiteral("T"));
+    EXPECT_EQ(InputBox::shown()[0].defaultText, QStringLiteral("100"));
+    EXPECT_EQ(InputBox::shown()[1].title, QStringLiteral("Velquor-YX"));
+    EXPECT_TRUE(MessageBox::shown().empty());
+    MessageBox::clearShown();
+    EXPECT_TRUE(InputBox::shown().empty());
+
+    // The real box: OK gives the text in it, Cancel "".
+    MessageBox::setScripted(false);
+    for (bool ok : {true, false}) {
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->textValue(), QStringLiteral("100"));
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("T"));
+            dialog->setTextValue(QStringLiteral("120"));
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(inputBox(QStringLiteral("Distance?"), QStringLiteral("T"), QStringLiteral("100")),
+            ok ? QStringLiteral("120") : QString());
+    }
+    MessageBox::setScripted(true);
+    EXPECT_TRUE(InputBox::shown().empty());
+}
+
 class TestForm : public Form {
 public:
     TestForm(const QString& name, int* loads, int* unloads)
@@ -256,3 +298,32 @@ TEST(Units, ColourValuesAreBlueGreenRed)
 }
 
 } // namespace
+
+TEST(QtTranslations, MessageBoxButtonsSpeakTheBuildsLanguage)
+{
+    // A real message box (not the scripted one): its Yes and No buttons come
+    // from Qt's own translations in the German build.
+    struct Case {
+        Build build;
+        const char* yes;
+        const char* no;
+    } cases[] = {{Build::German, "&Ja", "&Nein"}, {Build::English, "&Yes", "&No"}};
+    for (const Case& c : cases) {
+        testutil::BuildGuard guard(c.build);
+        MessageBox::setScripted(false);
+        QString yes, no;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const int answer = msgBox(QStringLiteral("?"), vbYesNo | vbQuestion);
+        MessageBox::setScripted(true);
+        EXPECT_EQ(answer, vbNo);
+        EXPECT_EQ(yes, QString::fromUtf8(c.yes));
+        EXPECT_EQ(no, QString::fromUtf8(c.no));
+    }
+}

@@ -1,10 +1,11 @@
 #include "arrangements/arrangementscreen.h"
-#include "shell/editionpictures.h"
+#include "platform/widgetutil.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QToolBar>
 
 #include <algorithm>
@@ -48,9 +48,6 @@ QRect twipsRect(const TwipsRect& r)
 {
     return twipsRect(r.x, r.y, r.w, r.h);
 }
-
-const QString kToolbarKeys[] = {QStringLiteral("Inhalt"), QStringLiteral("Zurück"),
-    QStringLiteral("Berechnen"), QStringLiteral("Weiter")};
 
 } // namespace
 
@@ -112,37 +109,7 @@ ArrangementScreen::ArrangementScreen(Arrangement arrangement, QWidget* parent)
 
 void ArrangementScreen::buildHeader(QWidget* central)
 {
-    const ScreenDesign& design = screenDesign(m_arrangement);
-    m_label2 = new QLabel(central);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(twipsRect(design.band));
-    m_label2->setAutoFillBackground(true);
-    QPalette pal = m_label2->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    m_label2->setPalette(pal);
-
-    m_picIcon = new QLabel(central);
-    m_picIcon->setObjectName(QStringLiteral("picIcon"));
-    m_picIcon->setGeometry(twipsRect(design.logo));
-    m_picIcon->setScaledContents(true);
-
-    m_labUebSchr = new QLabel(central);
-    m_labUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
-    m_labUebSchr->setGeometry(twipsRect(design.heading));
-    QFont f = m_labUebSchr->font();
-    if (design.headingPointSize > 0) {
-        f.setPointSizeF(design.headingPointSize);
-    } else {
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.3);
-    }
-    m_labUebSchr->setFont(f);
-    m_labUebSchr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    m_image1 = new QLabel(central);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(twipsRect(design.image1));
-    m_image1->setScaledContents(true);
+    m_band = buildHeaderBand(central, screenDesign(m_arrangement).header);
 }
 
 void ArrangementScreen::buildToolbar()
@@ -153,18 +120,12 @@ void ArrangementScreen::buildToolbar()
     m_toolbar1->setFloatable(false);
     m_toolbar1->setIconSize(QSize(32, 32));
     m_toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    const Qt::ToolBarArea area = screenDesign(m_arrangement).toolbarArea;
-    if (area == Qt::RightToolBarArea)
+    const ScreenDesign& design = screenDesign(m_arrangement);
+    if (design.toolbarArea == Qt::RightToolBarArea)
         m_toolbar1->setOrientation(Qt::Vertical);
-    addToolBar(area, m_toolbar1);
-    for (const QString& key : kToolbarKeys) {
-        if (key == QLatin1String("Berechnen") && screenDesign(m_arrangement).toolbarSeparator)
-            m_toolbar1->addSeparator();
-        QAction* a = m_toolbar1->addAction(key);
-        a->setObjectName(key);
-        a->setData(key);
-        connect(a, &QAction::triggered, this, [this, key] { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
-    }
+    addToolBar(design.toolbarArea, m_toolbar1);
+    addToolButtons(*m_toolbar1, design.tools,
+        [this](const QString& key) { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
 }
 
 void ArrangementScreen::buildMenus()
@@ -324,6 +285,7 @@ void ArrangementScreen::buildGrid(QWidget* central)
     for (int c = 1; c < 5; ++c)
         m_grid->setFixedAlignment(c, platform::FlexGrid::AlignCenterCenter);
     m_grid->viewport()->setCursor(Qt::PointingHandCursor);
+    m_grid->fixedColumnView()->viewport()->setCursor(Qt::PointingHandCursor);
     connect(m_grid, &platform::FlexGrid::mouseMoved, this,
         [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF) { guarded([this] { MSFlexGrid1_MouseMove(); }); });
     connect(m_grid, &platform::FlexGrid::mousePressed, this,
@@ -367,13 +329,7 @@ ShapeWidget* ArrangementScreen::shpMaxBel(int index) const
         : nullptr;
 }
 
-QAction* ArrangementScreen::toolbarButton(const QString& key) const
-{
-    for (QAction* a : m_toolbar1->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+QAction* ArrangementScreen::toolbarButton(const QString& key) const { return ::toolbarButton(*m_toolbar1, key); }
 
 QAction* ArrangementScreen::menuAction(const QString& name) const
 {
@@ -408,16 +364,14 @@ void ArrangementScreen::formLoad()
     resize(m_designSize);
     setMinimumSize(m_designSize);
     setMaximumSize(m_designSize);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreWindow(*this);
 }
 
 void ArrangementScreen::sSetLayout()
 {
     try {
         // Caption: text 100, a blank, the major version and the minor version letter.
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
 
         for (QLabel* l : m_labKoordinaten)
             l->setToolTip(platform::loadResString(409));
@@ -440,32 +394,13 @@ void ArrangementScreen::sSetLayout()
             {m_imMenue[0]->pixmap(), m_imMenue[1]->pixmap(), m_imMenue[2]->pixmap()});
         gsubSetMenuBitmaps(*this, 1, {0}, {m_imMenue[3]->pixmap()});
 
-        m_image1->setPixmap(platform::loadResPicture(150));
-
-        setEditionPictures(*this, *m_picIcon);
-
-        // The logo centred in the heading band, the heading half a centimetre to its right.
-        m_picIcon->move(m_picIcon->x(), (m_label2->height() - m_picIcon->height()) / 2);
-        m_labUebSchr->move(twipsToPx(platform::pxToTwips(m_picIcon->width()) + 567.0 / 2), m_labUebSchr->y());
-
         // The heading's two lines are parted by a carriage return.
-        const QString heading = platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText);
-        m_labUebSchr->setText(QString(heading).replace(QChar('\r'), QChar('\n')));
+        layoutHeaderBand(*this, m_band,
+            platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText));
         fitHeading();
-
-        const int tooltips[] = {403, 410, 411, 412};
-        const int pictures[] = {200, 204, 206, 205};
-        std::vector<QPixmap> imlToolb;
-        for (size_t i = 0; i < 4; ++i) {
-            QAction* button = toolbarButton(kToolbarKeys[i]);
-            if (!button)
-                throw VbError(35601, QStringLiteral("Element not found"));
-            button->setToolTip(platform::loadResString(tooltips[i]));
-        }
-        for (size_t i = 0; i < 4; ++i)
-            imlToolb.push_back(platform::loadResPicture(pictures[i]));
-        for (size_t i = 0; i < 4; ++i)
-            toolbarButton(kToolbarKeys[i])->setIcon(QIcon(imlToolb[i]));
+        const ScreenDesign& design = screenDesign(m_arrangement);
+        setToolTips(*m_toolbar1, design.tools);
+        setToolPictures(*m_toolbar1, design.tools);
 
         m_grid->setCols(5);
         for (int c = 0; c < 5; ++c)
@@ -490,19 +425,23 @@ void ArrangementScreen::fitHeading()
 {
     // The heading takes the room between the logo and the picture on the
     // right; a line that would run under the picture gets a smaller font.
-    const int room = m_image1->x() - m_labUebSchr->x();
-    QFont f = m_labUebSchr->font();
-    const QStringList lines = m_labUebSchr->text().split(QChar('\n'));
+    QLabel* heading = m_band.LabUebSchr;
+    const int room = m_band.Image1->x() - heading->x();
+    QFont f = heading->font();
+    const QStringList lines = heading->text().split(QChar('\n'));
     const auto widest = [&lines](const QFont& font) {
         int w = 0;
         for (const QString& line : lines)
             w = std::max(w, QFontMetrics(font).horizontalAdvance(line));
         return w;
     };
+    if (widest(f) <= room)
+        return;
     while (widest(f) > room && f.pointSizeF() > 7.0)
         f.setPointSizeF(f.pointSizeF() - 0.5);
-    m_labUebSchr->setFont(f);
-    m_labUebSchr->resize(std::max(room, 0), m_labUebSchr->height());
+    heading->setFont(f);
+    if (m_band.headingSizesItself)
+        heading->adjustSize();
 }
 
 void ArrangementScreen::resizeEvent(QResizeEvent* event)
@@ -705,7 +644,10 @@ void ArrangementScreen::sShowSerieLoads(int index)
     for (int i = 0; i < 5; ++i)
         if (d.labelSet[static_cast<size_t>(i)])
             if (QLabel* l = labFo(i))
+            {
                 l->setText(d.labels[static_cast<size_t>(i)]);
+                platform::widenToText(*l);
+            }
     const int32_t mark = gflngSetColor(gintEdition, 702);
     for (size_t k = 0; k < d.marked.size(); ++k)
         if (d.marked[k] && k < m_shpMaxBel.size())

@@ -1,12 +1,29 @@
 #include "arrangements/screendesign.h"
 
+#include "platform/units.h"
 #include "shell/globals.h"
 
 namespace {
 
 // Cassette screens: the window and its drawing.
 constexpr double kLabelWidth = 510, kLabelHeight = 255;
-constexpr double kBoxWidth = 900, kBoxHeight = 285;
+// The distance boxes hold ten digits in the design font.
+constexpr double kBoxWidth = 1080, kBoxHeight = 285;
+
+constexpr ToolDesign kCassetteTools[] = {
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"Zurück", 204, 410, ToolStyle::Normal},
+    {"Berechnen", 206, 411, ToolStyle::Normal},
+    {"Weiter", 205, 412, ToolStyle::Normal},
+};
+// The roller-shoe toolbar parts Help and Back from Calculate and Next.
+constexpr ToolDesign kRollerShoeTools[] = {
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"Zurück", 204, 410, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Berechnen", 206, 411, ToolStyle::Normal},
+    {"Weiter", 205, 412, ToolStyle::Normal},
+};
 
 // Rails and markers at the rail distance n: rails centred at y 1300 (+n/2) and 3100 (-n/2).
 constexpr double kTopRailY = 1300, kBottomRailY = 3100, kSingleRailY = 2200;
@@ -232,12 +249,14 @@ DrawingPlan rollerShoePlan(bool twoPairs)
         d.linAbst.push_back(DimensionLine{0, LineStyle::Extension, {1680, 2880}, {1680, 3480}});
         d.linAbst.push_back(DimensionLine{1, LineStyle::Extension, {3840, 2880}, {3840, 3480}});
         d.linAbst.push_back(DimensionLine{2, LineStyle::Dimension, {1680, 3480}, {3840, 3480}});
-        d.tbM = TwipsRect{2280, 3330, 975, 285};
+        d.tbM = TwipsRect{2280 - (kBoxWidth - 975) / 2, 3330, kBoxWidth, kBoxHeight};
     }
     d.linAbst.push_back(DimensionLine{3, LineStyle::Extension, {nFrom, 2475}, {5400, 2475}});
     d.linAbst.push_back(DimensionLine{4, LineStyle::Extension, {nFrom, 1155}, {5400, 1155}});
     d.linAbst.push_back(DimensionLine{5, LineStyle::Dimension, {5400, 1155}, {5400, 2475}});
-    d.tbN = TwipsRect{4920, 1650, 975, 285};
+    // The boxes are wider than the design's 975 so that they hold ten digits in the
+    // design font; they keep their centres.
+    d.tbN = TwipsRect{4920 - (kBoxWidth - 975) / 2, 1650, kBoxWidth, kBoxHeight};
 
     d.axes = {AxisLine{QStringLiteral("Line1"), {840, 1800}, {4680, 1800}},
         AxisLine{QStringLiteral("Line2"), {2760, 480}, {2760, twoPairs ? 2880.0 : 3120.0}},
@@ -261,19 +280,32 @@ DrawingPlan rollerShoePlan(bool twoPairs)
 
 ScreenDesign cassetteDesign(Arrangement arrangement)
 {
-    constexpr double width = 11160;
-    return ScreenDesign{width, 8250, Qt::TopToolBarArea, false, TwipsRect{0, 0, width, 1170},
-        TwipsRect{0, 0, 930, 1065}, TwipsRect{1200, 150, 7500, 870}, 0,
-        TwipsRect{width - 1740 - 120, 45, 1740, 1080}, TwipsRect{120, 1290, 10920, 4800}, true,
-        TwipsRect{120, 6210, 10920, 1920}, 0, false, false, QStringLiteral("MenüHilfe"), cassettePlan(arrangement)};
+    constexpr double width = 11160, bandHeight = 1170;
+    // The heading band across the whole window; the logo scaled to its box.
+    constexpr HeaderBandDesign header = {
+        0, 0, width, bandHeight, platform::kVbWhite,
+        0, 0, 930, 1065, LogoFit::ScaleToBox,
+        150, 7500, 870, 0, 1.3, true,
+        width - 1740 - 120, 45, 1740, 1080,
+    };
+    return ScreenDesign{width, 8250, Qt::TopToolBarArea, kCassetteTools, header, TwipsRect{120, 1290, 10920, 4800},
+        true, TwipsRect{120, 6210, 10920, 1920}, 0, false, false, QStringLiteral("MenüHilfe"),
+        cassettePlan(arrangement)};
 }
 
 // The client area of 9255 (one pair) or 9270 (two pairs) by 6960 holds the
 // toolbar in its rightmost 540.
 ScreenDesign rollerShoeDesign(bool twoPairs)
 {
-    return ScreenDesign{twoPairs ? 8730.0 : 8715.0, 6960, Qt::RightToolBarArea, true, TwipsRect{120, 0, 8535, 1065},
-        TwipsRect{120, 0, 885, 1020}, TwipsRect{1200, 150, 5700, 870}, 12, TwipsRect{6960, 0, 1635, 1005},
+    // The band on the drawing's background colour; the heading, 12 point,
+    // takes the size of its text.
+    constexpr HeaderBandDesign header = {
+        120, 0, 8535, 1065, platform::kVbSysHighlightText,
+        120, 0, 885, 1020, LogoFit::ScaleToBox,
+        240, 0, 0, 12, 1.0, false,
+        6960, 0, 1635, 1005,
+    };
+    return ScreenDesign{twoPairs ? 8730.0 : 8715.0, 6960, Qt::RightToolBarArea, kRollerShoeTools, header,
         TwipsRect{120, 1200, 8535, 3735}, false, TwipsRect{120, 5040, 8535, 1815}, 12, true, true,
         // The one-pair screen's help menu carries this name.
         twoPairs ? QStringLiteral("MenüHilfe") : QStringLiteral("MenüHlilfe"), rollerShoePlan(twoPairs)};

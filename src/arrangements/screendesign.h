@@ -10,10 +10,13 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "arrangements/loadcalc.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 struct TwipsRect {
     double x, y, w, h;
@@ -71,12 +74,8 @@ struct DrawingPlan {
 struct ScreenDesign {
     double clientWidth, clientHeight;  // the area below the menu bar, without the toolbar
     Qt::ToolBarArea toolbarArea;       // top (cassettes) or along the right edge (roller shoes)
-    bool toolbarSeparator;             // a separator between "Zurück" and "Berechnen"
-    TwipsRect band;                    // Label2, the heading band
-    TwipsRect logo;                    // picIcon (its top is centred in the band at load)
-    TwipsRect heading;                 // LabUebSchr
-    double headingPointSize;           // 0: the window font, 1.3 times and bold
-    TwipsRect image1;
+    std::span<const ToolDesign> tools; // Toolbar1, top to bottom or left to right
+    HeaderBandDesign header;           // Label2, picIcon, LabUebSchr, Image1
     TwipsRect frame;                   // Frame1, the drawing area
     bool frameBorder;
     TwipsRect grid;                    // MSFlexGrid1

@@ -1,6 +1,7 @@
 #include "evaluation/frmauswertung.h"
 #include "platform/widgetutil.h"
-#include "shell/editionpictures.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -46,23 +47,26 @@ constexpr double kNinthFrameHeight = 1215;
 
 // The settings key of each kind of loading (required safety times ten).
 
-// The toolbar, top to bottom: key, picture, tooltip text; an empty key is a separator.
-struct ToolDesign {
-    const char* key;
-    int picture;
-    int tooltip;
-};
+// The toolbar, top to bottom.
 constexpr std::array<ToolDesign, 9> kToolDesign = {{
-    {"Inhalt", 200, 403},
-    {"", 0, 0},
-    {"Zurück", 204, 410},
-    {"", 0, 0},
-    {"Berechnen", 206, 411},
-    {"", 0, 0},
-    {"Druckmanager", 205, 416},
-    {"", 0, 0},
-    {"Exit", 203, 406},
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Zurück", 204, 410, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Berechnen", 206, 411, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Druckmanager", 205, 416, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Exit", 203, 406, ToolStyle::Normal},
 }};
+
+// The heading band.
+constexpr HeaderBandDesign kHeaderBand = {
+    120, 0, 9495, 1065, platform::kVbSysHighlightText,
+    120, 0, 885, 1020, LogoFit::KeepBox,
+    120, 0, 0, 13.5, 1.0, false,
+    7920, 0, 1635, 1005,
+};
 
 std::optional<QString> g_nextSaveFileName;
 
@@ -155,10 +159,8 @@ FrmAuswertung::FrmAuswertung()
     connect(MenüSpeichern, &QAction::triggered, this, [this] { MenüSpeichern_Click(); });
     connect(MenüBeenden, &QAction::triggered, this, [] { platform::endProgram(0); });
     connect(MenüInhalt, &QAction::triggered, this, [] { gsubHelp(); });
-    connect(MenüInfoDB, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Datenbankinformation", "The database information")); });
-    connect(MenüVertreter, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Liste der Vertretungen", "The list of representatives")); });
+    connect(MenüInfoDB, &QAction::triggered, this, [] { showListWindow(ListKind::DatabaseInformation); });
+    connect(MenüVertreter, &QAction::triggered, this, [] { showListWindow(ListKind::Representatives); });
     connect(MenüEMail, &QAction::triggered, this,
         [] { gflngOpenLink(QStringLiteral("mailto:") + gfstrSetText(gintEdition, 598)); });
     connect(MenüWeb, &QAction::triggered, this,
@@ -166,29 +168,12 @@ FrmAuswertung::FrmAuswertung()
     connect(MenüInfo, &QAction::triggered, this, [] { showAboutBox(); });
 
     // Header band.
-    Label2 = new QLabel(client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, 120, 0, 9495, 1065);
-    setBackground(Label2, platform::vbColor(platform::kVbSysHighlightText));
-    setTextColor(Label2, blue);
-
-    picIcon = new QLabel(client);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(picIcon, 120, 0, 885, 1020);
-
-    LabUebSchr = new QLabel(client);
-    LabUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
-    setTextColor(LabUebSchr, blue);
-    QFont heading = LabUebSchr->font();
-    heading.setPointSizeF(13.5);
-    LabUebSchr->setFont(heading);
-    LabUebSchr->move(0, twipsToPx(120));
-
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    placeTwips(Image1, 7920, 0, 1635, 1005);
+    const HeaderBand band = buildHeaderBand(client, kHeaderBand);
+    m_band = band;
+    Label2 = band.Label2;
+    picIcon = band.picIcon;
+    LabUebSchr = band.LabUebSchr;
+    Image1 = band.Image1;
 
     // Toolbar along the right edge.
     Toolbar1 = new QToolBar(client);
@@ -198,17 +183,7 @@ FrmAuswertung::FrmAuswertung()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(32, 32));
     placeTwips(Toolbar1, 9675, 0, 540, kDesignHeight);
-    for (const ToolDesign& t : kToolDesign) {
-        const QString key = QString::fromUtf8(t.key);
-        if (key.isEmpty()) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        QAction* action = Toolbar1->addAction(QString());
-        action->setObjectName(key);
-        action->setData(key);
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    addToolButtons(*Toolbar1, kToolDesign, [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     // Series frames with the series box and six size boxes each.
     const double lefts[4] = {120, 2520, 4920, 7320};
@@ -266,14 +241,16 @@ FrmAuswertung::FrmAuswertung()
 
     LabUebBel = new QLabel(FreBelArt);
     LabUebBel->setObjectName(QStringLiteral("LabUebBel"));
-    placeTwips(LabUebBel, 0, 0, 2295, 255);
+    // The heading strip lies inside the frame line.
+    const QRect inside = FreBelArt->contentsRect();
+    LabUebBel->setGeometry(inside.x(), inside.y(), inside.width(), twipsToPx(255));
     setBackground(LabUebBel, QColor(192, 192, 255));
 
     ProgressBar1 = new QProgressBar(FreBelArt);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    placeTwips(ProgressBar1, 0, 0, 2295, 255);
+    ProgressBar1->setGeometry(LabUebBel->geometry());
     ProgressBar1->hide();
 
     auto* group = new QButtonGroup(this);
@@ -324,13 +301,7 @@ FrmAuswertung::FrmAuswertung()
 
 void FrmAuswertung::setNextSaveFileName(const std::optional<QString>& name) { g_nextSaveFileName = name; }
 
-QAction* FrmAuswertung::toolbarButton(const QString& key) const
-{
-    for (QAction* a : Toolbar1->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+QAction* FrmAuswertung::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
 void FrmAuswertung::applyFormSize()
 {
@@ -384,8 +355,7 @@ void FrmAuswertung::sSetLayout()
         using platform::loadResString;
         grsSerie.close();
 
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
 
         MenüDatei->setTitle(loadResString(500));
         MenüZurück->setText(loadResString(501));
@@ -418,21 +388,9 @@ void FrmAuswertung::sSetLayout()
         gsubSetMenuBitmaps(*this, 1, {0, 1, 2}, pictures({215, 216, 217}));
         gsubSetMenuBitmaps(*this, 2, {0, 1, 2, 4, 5, 6}, pictures({212, 218, 219, 221, 222, 220}));
 
-        Image1->setPixmap(platform::loadResPicture(150));
-        setEditionPictures(*this, *picIcon);
-
-        picIcon->move(picIcon->x(), (Label2->height() - picIcon->height()) / 2);
-        LabUebSchr->move(picIcon->width() + twipsToPx(283.5), LabUebSchr->y());
-        LabUebSchr->setText(labelText(loadResString(200)));
-        LabUebSchr->adjustSize();
-
-        for (const ToolDesign& t : kToolDesign) {
-            if (t.tooltip == 0)
-                continue;
-            QAction* button = toolbarButton(QString::fromUtf8(t.key));
-            button->setToolTip(loadResString(t.tooltip));
-            button->setIcon(QIcon(platform::loadResPicture(t.picture)));
-        }
+        layoutHeaderBand(*this, m_band, loadResString(200));
+        setToolTips(*Toolbar1, kToolDesign);
+        setToolPictures(*Toolbar1, kToolDesign);
 
         buildMatrix();
 
@@ -472,6 +430,8 @@ void FrmAuswertung::buildMatrix()
     }
     if (m.showNinthFrame)
         sShowSeriesRow9();
+    if (m.rowsLeftOver)
+        platform::msgBox(platform::loadResString(338), platform::vbExclamation, QStringLiteral("sSetLayout!"));
 }
 
 void FrmAuswertung::sShowSeriesRow9()

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +33,20 @@ LocaleGuard::LocaleGuard(QLocale::Language lang)
         QLocale::setDefault(english());
 }
 LocaleGuard::~LocaleGuard() { QLocale::setDefault(m_previous); }
+
+QString regionalText(const QString& english, QLocale::Language lang)
+{
+    if (lang == QLocale::English)
+        return english;
+    QString s = english;
+    for (QChar& ch : s) {
+        if (ch == QLatin1Char(','))
+            ch = QLatin1Char('.');
+        else if (ch == QLatin1Char('.'))
+            ch = QLatin1Char(',');
+    }
+    return s;
+}
 
 BuildGuard::BuildGuard(platform::Build b)
     : m_previous(platform::currentBuild())
@@ -101,6 +123,42 @@ void resetAll()
     closeAllForms();
     platform::MessageBox::clearShown();
     resetGlobals();
+}
+
+QString shownMessages()
+{
+    QString out;
+    for (const auto& m : platform::MessageBox::shown())
+        out += m.title + QStringLiteral(": ") + m.text + QLatin1Char('\n');
+    return out;
+}
+
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    if (by == PasteBy::ShiftInsert) {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    }
+    // The menu runs its own loop: choose Paste from inside it.
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                a->trigger();
+                chosen = true;
+            }
+        menu->close();
+    });
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &event);
+    if (!chosen)
+        edit->setProperty("pasteMenuMissing", true);
 }
 
 } // namespace testutil

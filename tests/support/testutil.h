@@ -6,6 +6,8 @@
 
 #include "platform/resources.h"
 
+class QLineEdit;
+
 namespace testutil {
 
 // Pins the regional settings (and optionally the build) for the lifetime of the guard.
@@ -21,6 +23,9 @@ private:
 };
 inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
 inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+// A number text written in English format as the regional settings of `lang`
+// write it: German swaps the decimal and thousands separators.
+QString regionalText(const QString& english, QLocale::Language lang);
 
 class BuildGuard {
 public:
@@ -51,6 +56,13 @@ QString pdfText(const QString& pdfPath);
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
+// The two ways text is pasted into a box without typing it.
+enum class PasteBy { ShiftInsert, ContextMenu };
+// Puts `text` on the clipboard and pastes it into `edit` the given way (the
+// context menu is opened with a real context-menu event and its Paste chosen).
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// The messages shown so far, "title: text" one a line (for failure output).
+QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
 void resetAll();
 
