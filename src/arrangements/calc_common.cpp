@@ -132,7 +132,7 @@ std::unique_ptr<Distribution> makeDistribution(Arrangement arrangement, float di
     case Arrangement::TwoPairs:
         return rollershoe::makeTwoPairsDistribution(distM, distN);
     }
-    return makeOneDistribution();
+    return makeOneCarriageDistribution(arrangementInfo(Arrangement::One).k1, 0.0f);
 }
 
 } // namespace cassette

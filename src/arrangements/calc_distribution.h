@@ -90,7 +90,6 @@ std::unique_ptr<Distribution> makeTwoOnOneDistribution(float m);
 // sums weighted with the load factors k1 and k2 of each size; k1 by `rule`,
 // with the rail distance n where the rule needs it.
 std::unique_ptr<Distribution> makeOneCarriageDistribution(K1Rule rule, float n);
-std::unique_ptr<Distribution> makeOneDistribution();
 
 // A Single size field of gstrSerieData, converted with the regional settings.
 float sizeField(int size, int field);

@@ -142,9 +142,4 @@ std::unique_ptr<Distribution> makeOneCarriageDistribution(K1Rule rule, float n)
     return std::make_unique<OneDistribution>(rule, n);
 }
 
-std::unique_ptr<Distribution> makeOneDistribution()
-{
-    return makeOneCarriageDistribution(K1Rule::RailWidth, 0.0f);
-}
-
 } // namespace cassette

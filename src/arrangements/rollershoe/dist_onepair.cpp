@@ -11,7 +11,7 @@ namespace rollershoe {
 
 std::unique_ptr<cassette::Distribution> makeOnePairDistribution(float n)
 {
-    return cassette::makeOneCarriageDistribution(K1Rule::RailDistance, n);
+    return cassette::makeOneCarriageDistribution(arrangementInfo(Arrangement::OnePair).k1, n);
 }
 
 } // namespace rollershoe
