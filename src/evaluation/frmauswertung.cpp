@@ -360,21 +360,15 @@ void FrmAuswertung::formLoad()
     msngFormHeight = static_cast<float>(kDesignHeight);
     sSetLayout();
 
-    // The master is the one other loaded window, the arrangement screen. Only
-    // windows that stay loaded count: the busy window closes itself and a window
-    // that is being unloaded is already going.
-    int count = 0;
-    for (platform::Form* f : platform::loadedForms()) {
-        if (f->isUnloading() || f->name() == QLatin1String("FrmBusy"))
-            continue;
-        ++count;
-        if (f->name() != name())
-            mfrmMasterForm = f;
-        if (count == 3) {
-            platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
-                platform::loadResString(301));
-            platform::endProgram(1);
-        }
+    // The master is the one other loaded window, the arrangement screen; a
+    // third loaded window means the program lost track of its windows.
+    const std::vector<platform::Form*> others = platform::otherLoadedForms(this);
+    if (!others.empty())
+        mfrmMasterForm = others.back();
+    if (others.size() >= 2) {
+        platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
+            platform::loadResString(301));
+        platform::endProgram(1);
     }
     selectKindOfLoading();
 }

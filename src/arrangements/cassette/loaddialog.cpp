@@ -164,13 +164,11 @@ void DialogEingabe::formLoad()
     }
 
     // The master: the other loaded window; more than two loaded windows are reported.
-    int counted = 0;
-    for (platform::Form* form : platform::loadedForms()) {
-        ++counted;
-        if (form->name() != name())
-            m_masterForm = form;
-        if (counted >= 3)
-            platform::msgBox(QStringLiteral("Error MasterForm = ") + form->name(), platform::vbCritical);
+    const std::vector<platform::Form*> others = platform::otherLoadedForms(this);
+    for (size_t i = 0; i < others.size(); ++i) {
+        m_masterForm = others[i];
+        if (i >= 1)
+            platform::msgBox(QStringLiteral("Error MasterForm = ") + others[i]->name(), platform::vbCritical);
     }
 
     // The coordinate along the chosen direction is not asked for.
