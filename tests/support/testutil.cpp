@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 
 namespace testutil {
@@ -66,6 +69,35 @@ QString pdfText(const QString& pdfPath)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+std::vector<PdfWord> pdfWords(const QString& pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> out;
+    int page = 0;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+            m.captured(4).toDouble(), page});
+    }
+    return out;
+}
+
 void closeAllForms()
 {
     for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
@@ -83,6 +115,8 @@ void resetAll()
 {
     closeAllForms();
     platform::MessageBox::clearShown();
+    platform::clearErr();
+    platform::setPrintSetupHandler({});
     resetGlobals();
 }
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <vector>
+
 #include "platform/resources.h"
 
 namespace testutil {
@@ -43,6 +45,15 @@ QString tempDir();
 bool makeDb(const QString& path, const QString& sql);
 // Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).
 QString pdfText(const QString& pdfPath);
+// A word of a PDF with its box in points from the page's top-left corner, and
+// its page (from 1), as pdftotext -bbox-layout gives it.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+    int page;
+};
+// Every word of a PDF, page by page in the reading order pdftotext finds.
+std::vector<PdfWord> pdfWords(const QString& pdfPath);
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
