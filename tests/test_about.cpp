@@ -161,15 +161,11 @@ TEST_F(AboutTest, CustomerEditionWithoutPictureFolderStillOpens)
     EXPECT_EQ(a->lblTitle->text(), QStringLiteral("Kunden-Rollen"));
     EXPECT_TRUE(a->lblVersion->text().startsWith(QStringLiteral("Ausgabe 2002 c/7")));
     EXPECT_TRUE(a->picIcon->pixmap().isNull());
-    // The labels keep their design positions.
-    const int designTitleTop = a->lblTitle->y();
-    FrmAbout* standard = nullptr;
-    {
-        gintEdition = kEditionStandard;
-        platform::MessageBox::clearShown();
-        standard = loadAbout();
-    }
-    EXPECT_NE(designTitleTop, standard->lblTitle->y());
+    // The empty logo box keeps its design size and the labels are still
+    // stacked below it.
+    EXPECT_EQ(a->picIcon->height(), twipsToPx(1065));
+    EXPECT_EQ(a->lblTitle->y(), a->picIcon->y() + a->picIcon->height() + twipsToPx(50));
+    EXPECT_EQ(a->lblDisclaimer->y(), a->Line1[1]->y() + twipsToPx(50));
 
     // With the pictures beside the working folder it lays out fully.
     const QString work = testutil::tempDir();

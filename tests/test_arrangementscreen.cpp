@@ -855,7 +855,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     EXPECT_EQ(s->grid()->textMatrix(0, 1), platform::loadResString(516));
     closeAllForms();
 
-    // Without the customer's logo the layout stops with one message; later steps keep their design.
+    // Without the customer's pictures: one message, and the rest of the layout is still done.
     customerEdition();
     platform::MessageBox::clearShown();
     QDir::setCurrent(testutil::tempDir());
@@ -865,11 +865,13 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("sSetLayout!"));
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
     EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
-    EXPECT_EQ(s->labUebSchr()->text(), QString());
-    EXPECT_EQ(s->grid()->textMatrix(0, 1), QString());
+    EXPECT_TRUE(s->picIcon()->pixmap().isNull());
+    EXPECT_TRUE(s->labUebSchr()->text().startsWith(platform::loadResString(101) + QLatin1Char('\n')));
+    EXPECT_EQ(s->grid()->textMatrix(0, 1), platform::loadResString(516));
     for (const ShapeWidget* w : s->shape1())
-        EXPECT_EQ(w->backColor(), kBlue);
-    EXPECT_TRUE(s->toolbarButton(QStringLiteral("Weiter"))->toolTip() != platform::loadResString(412));
+        EXPECT_EQ(w->backColor(), 255);
+    EXPECT_EQ(s->toolbarButton(QStringLiteral("Weiter"))->toolTip(), platform::loadResString(412));
+    EXPECT_FALSE(s->toolbarButton(QStringLiteral("Weiter"))->icon().isNull());
     // The screen still works.
     s->tbN()->setText(QStringLiteral("100"));
     EXPECT_TRUE(s->isVisible());

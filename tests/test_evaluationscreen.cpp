@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -585,6 +586,38 @@ TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
     EXPECT_EQ(platform::MessageBox::shown()[0].text, "Subscript out of range");
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
+}
+
+TEST_F(EvaluationScreen, MissingCustomerLogoStillBuildsTheMatrixAndCalculates)
+{
+    // Customer edition in a working folder without "CusPic": one message, and
+    // the rest of the layout (the size matrix, the toolbar, the grid header) is
+    // still done, so the calculation works.
+    gintEdition = kEditionCustomer;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(testutil::tempDir()));
+    FrmAuswertung* f = open();
+    QDir::setCurrent(previous);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(f->picIcon->pixmap().isNull());
+    EXPECT_FALSE(f->LabUebSchr->text().isEmpty());
+    EXPECT_FALSE(f->toolbarButton("Exit")->icon().isNull());
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(0, 0), platform::loadResString(204));
+    // Set 2 has no size 12 or 45: those boxes are disabled.
+    EXPECT_TRUE(f->chkGrSer[1]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[6]->isEnabled());
+    EXPECT_FALSE(f->chkGrSer[11]->isEnabled());
+
+    platform::MessageBox::clearShown();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << platform::MessageBox::shown()[0].text.toStdString();
+    ASSERT_EQ(f->MSFlexGrid1->rows(), 2);
+    EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 0), "AT15");
+    EXPECT_TRUE(f->MenüSpeichern->isEnabled());
 }
 
 TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)

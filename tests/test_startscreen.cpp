@@ -485,8 +485,8 @@ TEST_F(StartScreenTest, CustomerEditionTakesTextsColoursAndPicturesFromItsOwnFil
     EXPECT_EQ(f->Shape2[0]->fillColor(), platform::vbColor(65280));
     f->unload();
 
-    // Without the folder beside the working folder the layout stops at the
-    // pictures: caption and texts are set, the heading and toolbar are not.
+    // Without the folder beside the working folder the pictures are reported
+    // once and stay empty; the rest of the layout is still done.
     const QString empty = testutil::tempDir();
     ASSERT_TRUE(QDir::setCurrent(empty));
     platform::MessageBox::clearShown();
@@ -498,9 +498,11 @@ TEST_F(StartScreenTest, CustomerEditionTakesTextsColoursAndPicturesFromItsOwnFil
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Kunden-Rollen  2002 c"));
     EXPECT_FALSE(f->Image1->pixmap().isNull());
     EXPECT_TRUE(f->picIcon->pixmap().isNull());
-    EXPECT_TRUE(f->LabUebSchr->text().isEmpty());
-    EXPECT_TRUE(f->toolbarButton(QStringLiteral("Exit"))->toolTip().isEmpty());
-    EXPECT_TRUE(f->toolbarButton(QStringLiteral("Exit"))->icon().isNull());
+    EXPECT_EQ(f->LabUebSchr->text(), platform::loadResString(200));
+    EXPECT_EQ(f->LabUebSchr->x(), f->picIcon->width() + twipsToPx(283.5));
+    EXPECT_EQ(f->toolbarButton(QStringLiteral("Exit"))->toolTip(), platform::loadResString(406));
+    EXPECT_FALSE(f->toolbarButton(QStringLiteral("Exit"))->icon().isNull());
+    EXPECT_EQ(f->Shape1[0]->fillColor(), platform::vbColor(255));
 }
 
 TEST_F(StartScreenTest, MissingStdSikoStopsTheLayoutAtTheSafety)

@@ -1,5 +1,6 @@
 #include "arrangements/arrangementscreen.h"
-#include "shell/editionpictures.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QFrame>
@@ -53,8 +54,20 @@ constexpr double kLabelWidth = 510, kLabelHeight = 255;
 constexpr double kMarkerSize = 210;
 constexpr double kBoxWidth = 900, kBoxHeight = 285;
 
-const QString kToolbarKeys[] = {QStringLiteral("Inhalt"), QStringLiteral("Zurück"),
-    QStringLiteral("Berechnen"), QStringLiteral("Weiter")};
+constexpr std::array<ToolDesign, 4> kToolDesign = {{
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"Zurück", 204, 410, ToolStyle::Normal},
+    {"Berechnen", 206, 411, ToolStyle::Normal},
+    {"Weiter", 205, 412, ToolStyle::Normal},
+}};
+
+// The heading band across the whole window; the logo scaled to its box.
+constexpr HeaderBandDesign kHeaderBand = {
+    0, 0, kClientWidth, kBandHeight, platform::kVbWhite,
+    0, 0, kLogoWidth, kLogoHeight, LogoFit::ScaleToBox,
+    150, 7500, 870, 0, 1.3, true,
+    kClientWidth - 1740 - 120, 45, 1740, 1080,
+};
 
 struct TwipsRect {
     double x, y, w, h;
@@ -285,32 +298,7 @@ ArrangementScreen::ArrangementScreen(CassetteArrangement arrangement, QWidget* p
 
 void ArrangementScreen::buildHeader(QWidget* central)
 {
-    m_label2 = new QLabel(central);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(twipsRect(0, 0, kClientWidth, kBandHeight));
-    m_label2->setAutoFillBackground(true);
-    QPalette pal = m_label2->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    m_label2->setPalette(pal);
-
-    m_picIcon = new QLabel(central);
-    m_picIcon->setObjectName(QStringLiteral("picIcon"));
-    m_picIcon->setGeometry(twipsRect(0, 0, kLogoWidth, kLogoHeight));
-    m_picIcon->setScaledContents(true);
-
-    m_labUebSchr = new QLabel(central);
-    m_labUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
-    m_labUebSchr->setGeometry(twipsRect(1200, 150, 7500, 870));
-    QFont f = m_labUebSchr->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    m_labUebSchr->setFont(f);
-    m_labUebSchr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    m_image1 = new QLabel(central);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(twipsRect(kClientWidth - 1740 - 120, 45, 1740, 1080));
-    m_image1->setScaledContents(true);
+    m_band = buildHeaderBand(central, kHeaderBand);
 }
 
 void ArrangementScreen::buildToolbar()
@@ -322,12 +310,8 @@ void ArrangementScreen::buildToolbar()
     m_toolbar1->setIconSize(QSize(32, 32));
     m_toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, m_toolbar1);
-    for (const QString& key : kToolbarKeys) {
-        QAction* a = m_toolbar1->addAction(key);
-        a->setObjectName(key);
-        a->setData(key);
-        connect(a, &QAction::triggered, this, [this, key] { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
-    }
+    addToolButtons(*m_toolbar1, kToolDesign,
+        [this](const QString& key) { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
 }
 
 void ArrangementScreen::buildMenus()
@@ -514,13 +498,7 @@ ShapeWidget* ArrangementScreen::shpMaxBel(int index) const
         : nullptr;
 }
 
-QAction* ArrangementScreen::toolbarButton(const QString& key) const
-{
-    for (QAction* a : m_toolbar1->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+QAction* ArrangementScreen::toolbarButton(const QString& key) const { return ::toolbarButton(*m_toolbar1, key); }
 
 QAction* ArrangementScreen::menuAction(const QString& name) const
 {
@@ -563,8 +541,7 @@ void ArrangementScreen::sSetLayout()
 {
     try {
         // Caption: text 100, a blank, the major version and the minor version letter.
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
 
         for (QLabel* l : m_labKoordinaten)
             l->setToolTip(platform::loadResString(409));
@@ -587,31 +564,11 @@ void ArrangementScreen::sSetLayout()
             {m_imMenue[0]->pixmap(), m_imMenue[1]->pixmap(), m_imMenue[2]->pixmap()});
         gsubSetMenuBitmaps(*this, 1, {0}, {m_imMenue[3]->pixmap()});
 
-        m_image1->setPixmap(platform::loadResPicture(150));
-
-        setEditionPictures(*this, *m_picIcon);
-
-        // The logo centred in the heading band, the heading half a centimetre to its right.
-        m_picIcon->move(m_picIcon->x(), (m_label2->height() - m_picIcon->height()) / 2);
-        m_labUebSchr->move(twipsToPx(platform::pxToTwips(m_picIcon->width()) + 567.0 / 2), m_labUebSchr->y());
-
         // The heading's two lines are parted by a carriage return.
-        const QString heading = platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText);
-        m_labUebSchr->setText(QString(heading).replace(QChar('\r'), QChar('\n')));
-
-        const int tooltips[] = {403, 410, 411, 412};
-        const int pictures[] = {200, 204, 206, 205};
-        std::vector<QPixmap> imlToolb;
-        for (size_t i = 0; i < 4; ++i) {
-            QAction* button = toolbarButton(kToolbarKeys[i]);
-            if (!button)
-                throw VbError(35601, QStringLiteral("Element not found"));
-            button->setToolTip(platform::loadResString(tooltips[i]));
-        }
-        for (size_t i = 0; i < 4; ++i)
-            imlToolb.push_back(platform::loadResPicture(pictures[i]));
-        for (size_t i = 0; i < 4; ++i)
-            toolbarButton(kToolbarKeys[i])->setIcon(QIcon(imlToolb[i]));
+        layoutHeaderBand(*this, m_band,
+            platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText));
+        setToolTips(*m_toolbar1, kToolDesign);
+        setToolPictures(*m_toolbar1, kToolDesign);
 
         m_grid->setCols(5);
         for (int c = 0; c < 5; ++c)

@@ -19,6 +19,7 @@
 
 #include "arrangements/loadcalc.h"
 #include "platform/forms.h"
+#include "shell/headerband.h"
 #include "shell/gridservices.h"
 
 class QAction;
@@ -77,10 +78,10 @@ public:
     const std::vector<ShapeWidget*>& shape1() const { return m_shape1; }
     const std::vector<ShapeWidget*>& shape2() const { return m_shape2; }
     QFrame* frame1() const { return m_frame1; }
-    QLabel* labUebSchr() const { return m_labUebSchr; }
-    QLabel* picIcon() const { return m_picIcon; }
-    QLabel* label2() const { return m_label2; }
-    QLabel* image1() const { return m_image1; }
+    QLabel* labUebSchr() const { return m_band.LabUebSchr; }
+    QLabel* picIcon() const { return m_band.picIcon; }
+    QLabel* label2() const { return m_band.Label2; }
+    QLabel* image1() const { return m_band.Image1; }
     QToolBar* toolbar1() const { return m_toolbar1; }
     QAction* toolbarButton(const QString& key) const;
     QMenu* menuDatei() const { return m_menuDatei; }
@@ -116,10 +117,7 @@ private:
     QSize m_designSize;
     std::map<int, QPixmap> m_markerPictures;
 
-    QLabel* m_label2 = nullptr;
-    QLabel* m_picIcon = nullptr;
-    QLabel* m_labUebSchr = nullptr;
-    QLabel* m_image1 = nullptr;
+    HeaderBand m_band;
     QToolBar* m_toolbar1 = nullptr;
     QFrame* m_frame1 = nullptr;
     QLineEdit* m_tbM = nullptr;

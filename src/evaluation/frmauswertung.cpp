@@ -1,6 +1,7 @@
 #include "evaluation/frmauswertung.h"
 #include "platform/widgetutil.h"
-#include "shell/editionpictures.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -47,23 +48,26 @@ constexpr double kNinthFrameHeight = 1215;
 // The settings key of each kind of loading (required safety times ten).
 const std::array<const char*, 3> kSikoKeys = {"StdSiko", "SwSiko", "WeSiko"};
 
-// The toolbar, top to bottom: key, picture, tooltip text; an empty key is a separator.
-struct ToolDesign {
-    const char* key;
-    int picture;
-    int tooltip;
-};
+// The toolbar, top to bottom.
 constexpr std::array<ToolDesign, 9> kToolDesign = {{
-    {"Inhalt", 200, 403},
-    {"", 0, 0},
-    {"Zurück", 204, 410},
-    {"", 0, 0},
-    {"Berechnen", 206, 411},
-    {"", 0, 0},
-    {"Druckmanager", 205, 416},
-    {"", 0, 0},
-    {"Exit", 203, 406},
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Zurück", 204, 410, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Berechnen", 206, 411, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Druckmanager", 205, 416, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Separator},
+    {"Exit", 203, 406, ToolStyle::Normal},
 }};
+
+// The heading band.
+constexpr HeaderBandDesign kHeaderBand = {
+    120, 0, 9495, 1065, platform::kVbSysHighlightText,
+    120, 0, 885, 1020, LogoFit::KeepBox,
+    120, 0, 0, 13.5, 1.0, false,
+    7920, 0, 1635, 1005,
+};
 
 std::optional<QString> g_nextSaveFileName;
 
@@ -167,29 +171,12 @@ FrmAuswertung::FrmAuswertung()
     connect(MenüInfo, &QAction::triggered, this, [] { showAboutBox(); });
 
     // Header band.
-    Label2 = new QLabel(client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, 120, 0, 9495, 1065);
-    setBackground(Label2, platform::vbColor(platform::kVbSysHighlightText));
-    setTextColor(Label2, blue);
-
-    picIcon = new QLabel(client);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(picIcon, 120, 0, 885, 1020);
-
-    LabUebSchr = new QLabel(client);
-    LabUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
-    setTextColor(LabUebSchr, blue);
-    QFont heading = LabUebSchr->font();
-    heading.setPointSizeF(13.5);
-    LabUebSchr->setFont(heading);
-    LabUebSchr->move(0, twipsToPx(120));
-
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    placeTwips(Image1, 7920, 0, 1635, 1005);
+    const HeaderBand band = buildHeaderBand(client, kHeaderBand);
+    m_band = band;
+    Label2 = band.Label2;
+    picIcon = band.picIcon;
+    LabUebSchr = band.LabUebSchr;
+    Image1 = band.Image1;
 
     // Toolbar along the right edge.
     Toolbar1 = new QToolBar(client);
@@ -199,17 +186,7 @@ FrmAuswertung::FrmAuswertung()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(32, 32));
     placeTwips(Toolbar1, 9675, 0, 540, kDesignHeight);
-    for (const ToolDesign& t : kToolDesign) {
-        const QString key = QString::fromUtf8(t.key);
-        if (key.isEmpty()) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        QAction* action = Toolbar1->addAction(QString());
-        action->setObjectName(key);
-        action->setData(key);
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    addToolButtons(*Toolbar1, kToolDesign, [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     // Series frames with the series box and six size boxes each.
     const double lefts[4] = {120, 2520, 4920, 7320};
@@ -325,13 +302,7 @@ FrmAuswertung::FrmAuswertung()
 
 void FrmAuswertung::setNextSaveFileName(const std::optional<QString>& name) { g_nextSaveFileName = name; }
 
-QAction* FrmAuswertung::toolbarButton(const QString& key) const
-{
-    for (QAction* a : Toolbar1->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+QAction* FrmAuswertung::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
 void FrmAuswertung::applyFormSize()
 {
@@ -379,8 +350,7 @@ void FrmAuswertung::sSetLayout()
         using platform::loadResString;
         grsSerie.close();
 
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
 
         MenüDatei->setTitle(loadResString(500));
         MenüZurück->setText(loadResString(501));
@@ -413,21 +383,9 @@ void FrmAuswertung::sSetLayout()
         gsubSetMenuBitmaps(*this, 1, {0, 1, 2}, pictures({215, 216, 217}));
         gsubSetMenuBitmaps(*this, 2, {0, 1, 2, 4, 5, 6}, pictures({212, 218, 219, 221, 222, 220}));
 
-        Image1->setPixmap(platform::loadResPicture(150));
-        setEditionPictures(*this, *picIcon);
-
-        picIcon->move(picIcon->x(), (Label2->height() - picIcon->height()) / 2);
-        LabUebSchr->move(picIcon->width() + twipsToPx(283.5), LabUebSchr->y());
-        LabUebSchr->setText(labelText(loadResString(200)));
-        LabUebSchr->adjustSize();
-
-        for (const ToolDesign& t : kToolDesign) {
-            if (t.tooltip == 0)
-                continue;
-            QAction* button = toolbarButton(QString::fromUtf8(t.key));
-            button->setToolTip(loadResString(t.tooltip));
-            button->setIcon(QIcon(platform::loadResPicture(t.picture)));
-        }
+        layoutHeaderBand(*this, m_band, loadResString(200));
+        setToolTips(*Toolbar1, kToolDesign);
+        setToolPictures(*Toolbar1, kToolDesign);
 
         buildMatrix();
 

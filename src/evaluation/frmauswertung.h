@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/forms.h"
+#include "shell/headerband.h"
 
 class QAction;
 class QButtonGroup;
@@ -129,4 +130,5 @@ private:
     bool m_calculated = false;
     bool m_wentBack = false;
     bool m_selectingKind = false;
+    HeaderBand m_band;
 };

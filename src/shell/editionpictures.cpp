@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <optional>
+
+#include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 
 QPixmap editionLogo()
@@ -20,8 +24,25 @@ QIcon editionIcon()
     return platform::loadResIcon(100);
 }
 
-void setEditionPictures(QWidget& window, QLabel& picIcon)
+bool setEditionPictures(QWidget& window, QLabel& picIcon)
 {
-    picIcon.setPixmap(editionLogo());
-    window.setWindowIcon(editionIcon());
+    // A missing customer picture must not cost the window the rest of its
+    // layout (the evaluation's size matrix, the heading, the toolbar): each
+    // picture is tried on its own and the first failure is reported once.
+    std::optional<QString> failure;
+    try {
+        picIcon.setPixmap(editionLogo());
+    } catch (const std::exception& e) {
+        picIcon.clear();
+        failure = platform::errorText(e);
+    }
+    try {
+        window.setWindowIcon(editionIcon());
+    } catch (const std::exception& e) {
+        if (!failure)
+            failure = platform::errorText(e);
+    }
+    if (failure)
+        platform::msgBox(*failure, platform::vbCritical, QStringLiteral("sSetLayout!"));
+    return !failure;
 }

@@ -11,5 +11,8 @@ class QWidget;
 
 QPixmap editionLogo();
 QIcon editionIcon();
-// The logo into the picture box, then the window icon.
-void setEditionPictures(QWidget& window, QLabel& picIcon);
+// The logo into the picture box, then the window icon. A picture that cannot
+// be loaded leaves its place empty and is reported once, with the critical
+// icon under the title "sSetLayout!"; the caller's layout goes on. Returns
+// false when something was reported.
+bool setEditionPictures(QWidget& window, QLabel& picIcon);

@@ -1,6 +1,7 @@
 #include "shell/frmabout.h"
 #include "platform/widgetutil.h"
 #include "shell/editionpictures.h"
+#include "shell/headerband.h"
 
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -113,16 +114,17 @@ void FrmAbout::sSetLayout()
     try {
         const platform::VersionInfo version = platform::programVersion();
         const QString major = QString::number(version.major);
-        setWindowTitle(gfstrSetText(gintEdition, 102) + QStringLiteral(" ") + major + gstrVersion);
+        setWindowTitle(windowCaption(102));
         lblTitle->setText(gfstrSetText(gintEdition, 237));
         lblVersion->setText(gfstrSetText(gintEdition, 235) + QStringLiteral(" ") + major + gstrVersion
             + QStringLiteral("/") + QString::number(version.revision) + platform::loadResString(236));
         lblDescription->setText(labelText(gfstrPutReturn(gfstrSetText(gintEdition, 238))));
         lblDisclaimer->setText(labelText(gfstrPutReturn(gfstrSetText(gintEdition, 239))));
 
-        setEditionPictures(*this, *picIcon);
-        // The logo box takes the size of its picture.
-        picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize());
+        // The logo box takes the size of its picture; without one (a missing
+        // customer picture, reported) it keeps its design size.
+        if (setEditionPictures(*this, *picIcon))
+            picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize());
 
         // Stack the labels below the logo, with the separator lines between
         // the description and the legal notice.

@@ -1,6 +1,7 @@
 #include "shell/frmstart.h"
 #include "platform/widgetutil.h"
-#include "shell/editionpictures.h"
+#include "shell/headerband.h"
+#include "shell/toolbar.h"
 
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -70,23 +71,24 @@ constexpr double kRailLeft = 120;
 constexpr double kRailWidth = 1815;
 constexpr double kRailHeight = 135;
 
-// The toolbar, top to bottom: key, image number in ImlToolb, tooltip text; an
-// empty key is a placeholder.
-struct ToolDesign {
-    const char* key;
-    int image;
-    int tooltip;
-};
+// The toolbar, top to bottom; its pictures are the images 1 to 4 of ImlToolb.
 constexpr std::array<ToolDesign, 7> kToolDesign = {{
-    {"Inhalt", 1, 403},
-    {"", 0, 0},
-    {"Info", 2, 415},
-    {"", 0, 0},
-    {"Sonder", 3, 426},
-    {"", 0, 0},
-    {"Exit", 4, 406},
+    {"Inhalt", 200, 403, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Gap},
+    {"Info", 201, 415, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Gap},
+    {"Sonder", 202, 426, ToolStyle::Normal},
+    {"", 0, 0, ToolStyle::Gap},
+    {"Exit", 203, 406, ToolStyle::Normal},
 }};
 
+// The heading band with the logo, the heading and the picture of a cassette.
+constexpr HeaderBandDesign kHeaderBand = {
+    120, 0, 8175, 1065, platform::kVbSysHighlightText,
+    120, 0, 930, 1065, LogoFit::FitPicture,
+    120, 0, 0, 0, 1.4, true,
+    6600, 0, 1635, 1005,
+};
 
 } // namespace
 
@@ -176,31 +178,11 @@ FrmStart::FrmStart()
     const QColor blue = platform::vbColor(platform::kVbBlue);
     const QColor white = platform::vbColor(platform::kVbWhite);
 
-    // Header band with the logo, the heading and the picture of a cassette.
-    Label2 = new QLabel(client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(Label2, 120, 0, 8175, 1065);
-    setBackground(Label2, platform::vbColor(platform::kVbSysHighlightText));
-    setTextColor(Label2, blue);
-
-    picIcon = new QLabel(client);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(picIcon, 120, 0, 930, 1065);
-
-    LabUebSchr = new QLabel(client);
-    LabUebSchr->setObjectName(QStringLiteral("LabUebSchr"));
-    setTextColor(LabUebSchr, blue);
-    QFont heading = LabUebSchr->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    LabUebSchr->setFont(heading);
-    LabUebSchr->move(0, twipsToPx(120));
-
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    placeTwips(Image1, 6600, 0, 1635, 1005);
+    m_band = buildHeaderBand(client, kHeaderBand);
+    Label2 = m_band.Label2;
+    picIcon = m_band.picIcon;
+    LabUebSchr = m_band.LabUebSchr;
+    Image1 = m_band.Image1;
 
     // Information area.
     Frame2 = new QGroupBox(client);
@@ -289,29 +271,12 @@ FrmStart::FrmStart()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(32, 32));
     placeTwips(Toolbar1, 8355, 0, 540, 5640);
-    for (size_t k = 0; k < kToolDesign.size(); ++k) {
-        const QString key = QLatin1String(kToolDesign[k].key);
-        if (key.isEmpty()) {
-            auto* gap = new QWidget(Toolbar1);
-            gap->setFixedSize(twipsToPx(480), twipsToPx(540));
-            Toolbar1->addWidget(gap);
-            continue;
-        }
-        QAction* action = Toolbar1->addAction(QString());
-        action->setObjectName(key);
-        action->setData(key);
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        m_buttons[k] = action;
-    }
+    const std::vector<QAction*> buttons =
+        addToolButtons(*Toolbar1, kToolDesign, [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    std::copy(buttons.begin(), buttons.end(), m_buttons.begin());
 }
 
-QAction* FrmStart::toolbarButton(const QString& key) const
-{
-    for (QAction* a : m_buttons)
-        if (a && a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+QAction* FrmStart::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
 // Start-up on every load: edition and settings from the database, layout,
 // design size, then the splash window goes.
@@ -330,34 +295,16 @@ void FrmStart::sSetLayout()
         sSetField();
         gsngSiko = platform::cSng(gfstrSettings(QStringLiteral("StdSiko"), true));
 
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
         LabInfo->setText(labelText(gfstrPutReturn(gfstrSetText(gintEdition, 240))));
         Frame1->setTitle(platform::loadResString(241));
         LabMail->setText(gfstrSetText(gintEdition, 598));
         LabMail->adjustSize();
         LabWeb->setText(gfstrSetText(gintEdition, 599));
         LabWeb->adjustSize();
-        Image1->setPixmap(platform::loadResPicture(150));
-
-        setEditionPictures(*this, *picIcon);
-        // The logo box takes the size of its picture.
-        picIcon->resize(picIcon->pixmap().deviceIndependentSize().toSize());
-        picIcon->move(picIcon->x(), (Label2->height() - picIcon->height()) / 2);
-        LabUebSchr->move(picIcon->width() + twipsToPx(283.5), LabUebSchr->y());
-        LabUebSchr->setText(platform::loadResString(200));
-        LabUebSchr->adjustSize();
-
-        for (const ToolDesign& t : kToolDesign)
-            if (t.tooltip != 0)
-                toolbarButton(QLatin1String(t.key))->setToolTip(platform::loadResString(t.tooltip));
-
-        ImlToolb.clear();
-        for (int id : {200, 201, 202, 203})
-            ImlToolb.push_back(platform::loadResPicture(id));
-        for (const ToolDesign& t : kToolDesign)
-            if (t.image != 0)
-                toolbarButton(QLatin1String(t.key))->setIcon(QIcon(ImlToolb.at(static_cast<size_t>(t.image - 1))));
+        layoutHeaderBand(*this, m_band, platform::loadResString(200));
+        setToolTips(*Toolbar1, kToolDesign);
+        ImlToolb = setToolPictures(*Toolbar1, kToolDesign);
 
         const QColor carriage = platform::vbColor(gflngSetColor(gintEdition, 700));
         for (StartShape* s : Shape1)

@@ -5,6 +5,7 @@
 // help, about box, special series and exit. Every load reads the edition and
 // the settings from the product database again.
 #include "platform/forms.h"
+#include "shell/headerband.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -117,6 +118,7 @@ private:
     float msngFormHeight = 0.0f;
     std::array<QAction*, 7> m_buttons{};
     QLabel* m_pressedLink = nullptr;
+    HeaderBand m_band;
 };
 
 // The hover text number of a picture button's Tag (0 for an unknown Tag).
