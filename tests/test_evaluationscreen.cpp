@@ -27,6 +27,7 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "shell/frmbusy.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
@@ -505,7 +506,7 @@ TEST_F(EvaluationScreen, OnlyLoadedFormsCountAsOtherWindows)
     QMenu menu;
     menu.popup(QPoint(0, 0));
     // The busy window closes itself and is not counted either.
-    auto* busy = new platform::Form(QStringLiteral("FrmBusy"));
+    auto* busy = new FrmBusy();
     busy->load();
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
@@ -629,20 +630,20 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     EXPECT_EQ(m_opened[0], "mailto:info@holvek.example");
     EXPECT_EQ(m_opened[1], "http://www.holvek.example");
 
-    // Print manager: the calculation runs first, then the notice.
+    // Print manager: the calculation runs first, then the print manager opens.
     click(f->chkGrSer[0]);
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
+    EXPECT_NE(platform::findLoadedForm("FrmAusdruck"), nullptr);
     for (QAction* a : {f->MenüDrucken, f->MenüInfoDB, f->MenüVertreter})
         a->trigger();
     const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 3u);
     for (const auto& m : shown) {
         EXPECT_EQ(m.style, platform::vbInformation);
         EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
     }
-    EXPECT_TRUE(shown[0].text.startsWith("The print manager"));
 
     // Help: there is no help document beside this test's program folder.
     platform::MessageBox::clearShown();

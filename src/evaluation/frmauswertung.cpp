@@ -526,7 +526,9 @@ void FrmAuswertung::Toolbar1_ButtonClick(const QString& key)
         CmdBerechnen->click();
     } else if (key == QLatin1String("Druckmanager")) {
         CmdBerechnen->click();
-        showNotAvailable(notAvailableName("Der Druckmanager", "The print manager"));
+        // After a failed calculation the shared evaluation table is stale: no report of it.
+        if (m_calculationOk)
+            showPrintManager(this);
     } else if (key == QLatin1String("Exit")) {
         platform::endProgram(0);
     }
@@ -553,6 +555,7 @@ void FrmAuswertung::CmdBerechnen_Click()
     MenüSpeichern->setEnabled(true);
     MenüDrucken->setEnabled(true);
     m_calculated = true;
+    m_calculationOk = false;
     sShowProgress();
 
     MSFlexGrid1->setRedraw(false);
@@ -579,6 +582,7 @@ void FrmAuswertung::CmdBerechnen_Click()
         MenüDrucken->setEnabled(false);
         return;
     }
+    m_calculationOk = true;
     fitGridColumns();
 }
 

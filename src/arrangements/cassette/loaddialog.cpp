@@ -164,12 +164,13 @@ void DialogEingabe::formLoad()
     }
 
     // The master: the other loaded window; more than two loaded windows are reported.
-    const std::vector<platform::Form*> others = platform::otherLoadedForms(this);
-    for (size_t i = 0; i < others.size(); ++i) {
-        m_masterForm = others[i];
-        if (i >= 1)
-            platform::msgBox(QStringLiteral("Error MasterForm = ") + others[i]->name(), platform::vbCritical);
-    }
+    // This dialog was loaded last, so it comes after the others in load order.
+    std::vector<platform::Form*> counted = platform::otherLoadedForms(this);
+    if (!counted.empty())
+        m_masterForm = counted.back();
+    counted.push_back(this);
+    for (size_t i = 2; i < counted.size(); ++i)
+        platform::msgBox(QStringLiteral("Error MasterForm = ") + counted[i]->name(), platform::vbCritical);
 
     // The coordinate along the chosen direction is not asked for.
     const QString direction = masterDirection();
