@@ -19,6 +19,7 @@
 
 #include "arrangements/controlarray.h"
 #include "arrangements/drawing.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "platform/flexgrid.h"
@@ -50,9 +51,7 @@ constexpr double kLogoWidth = 930;
 constexpr double kLogoHeight = 1065;
 constexpr double kFrameLeft = 120, kFrameTop = 1290, kFrameWidth = 10920, kFrameHeight = 4800;
 constexpr double kGridTop = 6210, kGridHeight = 1920;
-constexpr double kLabelWidth = 510, kLabelHeight = 255;
 constexpr double kMarkerSize = 210;
-constexpr double kBoxWidth = 900, kBoxHeight = 285;
 
 constexpr std::array<ToolDesign, 4> kToolDesign = {{
     {"Inhalt", 200, 403, ToolStyle::Normal},
@@ -68,151 +67,6 @@ constexpr HeaderBandDesign kHeaderBand = {
     150, 7500, 870, 0, 1.3, true,
     kClientWidth - 1740 - 120, 45, 1740, 1080,
 };
-
-struct TwipsRect {
-    double x, y, w, h;
-};
-
-struct LabelPlace {
-    int index;
-    TwipsRect rect;
-    Qt::Alignment align;
-};
-
-struct DimensionLine {
-    int index;
-    LineWidget::Style style;
-    QPointF from, to;
-};
-
-// What the drawing of one arrangement holds, in twips inside the drawing area.
-struct DrawingPlan {
-    std::vector<TwipsRect> shape1;         // cassettes: plan view, then side view
-    std::vector<TwipsRect> shape2;         // double rails: plan view, then side view
-    std::vector<QPointF> markers;          // centres of ShpMaxBel(0..)
-    std::vector<LabelPlace> labFo;         // result labels
-    std::vector<DimensionLine> linAbst;    // dimension lines
-    std::optional<TwipsRect> tbM, tbN;     // distance boxes
-    std::vector<std::pair<QString, TwipsRect>> symbols;  // symbols beside result labels
-    bool swappedRightY = false;         // one rail: elements 6 and 7 swap ("- Y" is element 6, still below)
-};
-
-// Rails and markers at the rail distance n: rails centred at y 1300 (+n/2) and 3100 (-n/2).
-constexpr double kTopRailY = 1300, kBottomRailY = 3100, kSingleRailY = 2200;
-
-DimensionLine line(int index, LineWidget::Style style, double x1, double y1, double x2, double y2)
-{
-    return DimensionLine{index, style, QPointF(x1, y1), QPointF(x2, y2)};
-}
-
-void addRailDistanceN(DrawingPlan& d)
-{
-    d.linAbst.push_back(line(3, LineWidget::Style::Extension, 6950, kTopRailY, 7400, kTopRailY));
-    d.linAbst.push_back(line(4, LineWidget::Style::Extension, 6950, kBottomRailY, 7400, kBottomRailY));
-    d.linAbst.push_back(line(5, LineWidget::Style::Dimension, 7300, kTopRailY, 7300, kBottomRailY));
-    d.tbN = TwipsRect{7300 - kBoxWidth / 2, (kTopRailY + kBottomRailY) / 2 - kBoxHeight / 2,
-        kBoxWidth, kBoxHeight};
-}
-
-void addCassetteDistanceM(DrawingPlan& d, double extensionTop, double lineY)
-{
-    d.linAbst.push_back(line(0, LineWidget::Style::Extension, 3900, extensionTop, 3900, lineY + 150));
-    d.linAbst.push_back(line(1, LineWidget::Style::Extension, 5900, extensionTop, 5900, lineY + 150));
-    d.linAbst.push_back(line(2, LineWidget::Style::Dimension, 3900, lineY, 5900, lineY));
-    d.tbM = TwipsRect{4900 - kBoxWidth / 2, lineY - kBoxHeight / 2, kBoxWidth, kBoxHeight};
-}
-
-// Side view (seen along the rails): rail sections with the cassettes on their +Z side.
-void addSideView(DrawingPlan& d, const std::vector<double>& railCentres, double railHeight,
-    double cassetteHeight)
-{
-    for (double y : railCentres)
-        d.shape2.push_back(TwipsRect{7700, y - railHeight / 2, 300, railHeight});
-    for (double y : railCentres)
-        d.shape1.push_back(TwipsRect{8000, y - cassetteHeight / 2, 450, cassetteHeight});
-}
-
-DrawingPlan drawingPlan(CassetteArrangement arrangement)
-{
-    DrawingPlan d;
-    const auto twoRails = [&d] {
-        d.shape2.push_back(TwipsRect{2900, kBottomRailY - 90, 4000, 180});
-        d.shape2.push_back(TwipsRect{2900, kTopRailY - 90, 4000, 180});
-    };
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    switch (arrangement) {
-    case CassetteArrangement::Four: {
-        twoRails();
-        // Cassettes 1 to 4 at (-m/2, -n/2), (-m/2, +n/2), (+m/2, -n/2), (+m/2, +n/2).
-        const double xs[] = {3900, 3900, 5900, 5900};
-        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
-        for (int k = 0; k < 4; ++k)
-            d.shape1.push_back(TwipsRect{xs[k] - 450, ys[k] - 210, 900, 420});
-        for (int k = 0; k < 4; ++k) {
-            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
-            d.markers.push_back(QPointF(xs[k] - 300, my));
-            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, my - kLabelHeight / 2, 1100, kLabelHeight}, left});
-        }
-        addCassetteDistanceM(d, 3750, 4250);
-        addRailDistanceN(d);
-        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
-        break;
-    }
-    case CassetteArrangement::TwoOnTwo: {
-        twoRails();
-        d.shape1.push_back(TwipsRect{4150, kBottomRailY - 210, 1500, 420});
-        d.shape1.push_back(TwipsRect{4150, kTopRailY - 210, 1500, 420});
-        // Positions 1 to 4: the ends of the cassettes at (-L/2, -n/2), (-L/2, +n/2), (+L/2, -n/2), (+L/2, +n/2).
-        const double xs[] = {4300, 4300, 5500, 5500};
-        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
-        for (int k = 0; k < 4; ++k) {
-            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
-            d.markers.push_back(QPointF(xs[k], my));
-            const bool leftEnd = xs[k] < 4900;
-            const TwipsRect r = leftEnd ? TwipsRect{xs[k] - 1250, my - kLabelHeight / 2, 1100, kLabelHeight}
-                                        : TwipsRect{xs[k] + 150, my - kLabelHeight / 2, 1100, kLabelHeight};
-            d.labFo.push_back(LabelPlace{k + 1, r, leftEnd ? right : left});
-        }
-        addRailDistanceN(d);
-        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
-        break;
-    }
-    case CassetteArrangement::TwoOnOne: {
-        d.swappedRightY = true;
-        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
-        d.shape1.push_back(TwipsRect{3450, kSingleRailY - 330, 900, 660});
-        d.shape1.push_back(TwipsRect{5450, kSingleRailY - 330, 900, 660});
-        // Supports 1 to 4 at (-m/2, -b1/2), (-m/2, +b1/2), (+m/2, -b1/2), (+m/2, +b1/2).
-        const double xs[] = {3900, 3900, 5900, 5900};
-        const double ys[] = {kSingleRailY + 560, kSingleRailY - 560, kSingleRailY + 560, kSingleRailY - 560};
-        for (int k = 0; k < 4; ++k) {
-            d.markers.push_back(QPointF(xs[k] - 300, ys[k]));
-            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, ys[k] - kLabelHeight / 2, 1100, kLabelHeight}, left});
-        }
-        addCassetteDistanceM(d, 3150, 3750);
-        addSideView(d, {kSingleRailY}, 600, 840);
-        break;
-    }
-    case CassetteArrangement::One: {
-        d.swappedRightY = true;
-        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
-        d.shape1.push_back(TwipsRect{4300, kSingleRailY - 330, 1200, 660});
-        d.markers.push_back(QPointF(4900, kSingleRailY + 560));
-        // The load of the cassette and its three moment sums, one below the other.
-        const QString symbols[] = {QStringLiteral("P ="), QStringLiteral("Mx ="),
-            QStringLiteral("My ="), QStringLiteral("Mz =")};
-        for (int k = 0; k < 4; ++k) {
-            const double y = 3000 + 330 * k;
-            d.symbols.push_back({symbols[k], TwipsRect{3900, y, 800, kLabelHeight}});
-            d.labFo.push_back(LabelPlace{k, TwipsRect{4800, y, 1300, kLabelHeight}, left});
-        }
-        addSideView(d, {kSingleRailY}, 600, 840);
-        break;
-    }
-    }
-    return d;
-}
 
 // The eight direction labels: caption, place of the label and its arrow.
 struct DirectionPlace {
@@ -346,7 +200,7 @@ void ArrangementScreen::buildMenus()
 
 void ArrangementScreen::buildDrawing()
 {
-    const DrawingPlan plan = drawingPlan(m_arrangement);
+    const DrawingPlan& plan = drawingPlan(m_arrangement);
     const auto rectOf = [](const TwipsRect& r) { return QRectF(r.x, r.y, r.w, r.h); };
 
     // Axes of the two direction crosses: Line1, Line2 (left), Line7, Line8 (right).
