@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "arrangements/arrangementpicture.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/printsurface.h"
@@ -484,8 +485,8 @@ void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int3
                 shown = i;
         const report::DrawingImage* img = active->ImgAnordnung[shown];
         s.paintPicture(img->picture,
-            QRectF(kPaperDrawingX, s.currentY(), kPaperDrawingScale * platform::pxToTwips(img->width()),
-                kPaperDrawingScale * platform::pxToTwips(img->height())));
+            QRectF(kPaperDrawingX, s.currentY(), kPaperDrawingScale * kArrangementPictureWidth,
+                kPaperDrawingScale * kArrangementPictureHeight));
 
         s.setCurrentX(msngLeft);
         const double usable = gflngMmToTwips(pHeight) - static_cast<double>(msngBottom);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "arrangements/arrangementpicture.h"
 #include "platform/resources.h"
 #include "platform/units.h"
 #include "platform/widgetutil.h"
@@ -96,7 +97,9 @@ FrmFormular::FrmFormular()
         auto* img = new report::DrawingImage(Frame1);
         img->setObjectName(QStringLiteral("ImgAnordnung%1").arg(i));
         img->Tag = QString::fromLatin1(kDrawingTags[i]);
-        placeTwips(img, 60, 60, 2055, 1575);
+        img->picture = arrangementPicture(img->Tag);
+        placeTwips(img, (2175 - kArrangementPictureWidth) / 2, (1695 - kArrangementPictureHeight) / 2,
+            kArrangementPictureWidth, kArrangementPictureHeight);
         img->hide();
         ImgAnordnung[i] = img;
     }
@@ -168,7 +171,8 @@ void FrmFormular::formLoad()
 void FrmFormular::formUnload()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->hide();
+        // Closing (not just hiding) lets the area activate the next report.
+        sub->close();
         sub->deleteLater();
     }
 }
