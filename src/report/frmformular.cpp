@@ -92,7 +92,8 @@ FrmFormular::FrmFormular()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::NoFrame);
     placeTwips(Frame1, 6000, 3000, 2175, 1695);
-    platform::setBackground(Frame1, platform::vbColor(platform::kVbSysWindow));
+    // Its back colour is the window's own: left unfilled, so the report's
+    // lines under the frame's lower edge stay readable.
     for (size_t i = 0; i < ImgAnordnung.size(); ++i) {
         auto* img = new report::DrawingImage(Frame1);
         img->setObjectName(QStringLiteral("ImgAnordnung%1").arg(i));
@@ -144,6 +145,8 @@ FrmFormular::FrmFormular()
 
     resize(canvas->width(), twipsToPx(kHeightTwips));
 }
+
+QSize FrmFormular::sizeHint() const { return canvas->size(); }
 
 int FrmFormular::clientWidthPx() const { return canvas->width(); }
 

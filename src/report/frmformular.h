@@ -66,6 +66,9 @@ public:
     std::array<QLineEdit*, 6> tbKunde{};
     QLabel* Picture1 = nullptr;
 
+    // The designed size: cascading gives each report window this size.
+    QSize sizeHint() const override;
+
     // The client width in pixels (8700 units across) and unit conversions of the window's scale.
     int clientWidthPx() const;
     int unitsToPx(double x) const;
