@@ -3,11 +3,7 @@
 // database, the required safety, and building and laying out the start screen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
 #include <QCoreApplication>
-
-#include <memory>
 
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -19,24 +15,8 @@
 
 namespace {
 
-// One offscreen application for the whole benchmark program.
-void ensureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "yx_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    // A message would wait for an answer: record it instead.
-    platform::MessageBox::setScripted(true);
-}
-
 void BM_StartScreenBuilt(benchmark::State& state)
 {
-    ensureApplication();
     platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
     setBusyWindowHook(nullptr);
     msubSetVersion();

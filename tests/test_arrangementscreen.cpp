@@ -452,6 +452,26 @@ TEST_F(ScreenTest, NextStopsAtAnInputCheckOrACalculationError)
     EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmAuswertung")), nullptr);
     EXPECT_EQ(gstrArrangement[0], QStringLiteral("before"));
 
+    // Load sums beyond the Single range: Overflow under title 316, nothing
+    // infinite shown or stored, and Next stays.
+    platform::MessageBox::clearShown();
+    const QStringList huge = {QStringLiteral("- Z"), QStringLiteral("3E+38"), QStringLiteral("10"),
+        QStringLiteral("-20"), QStringLiteral("0")};
+    fillGrid(s, {huge, huge, huge, huge});
+    s->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, QStringLiteral("Overflow"));
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316));
+    EXPECT_TRUE(s->calcError());
+    EXPECT_TRUE(s->isVisible());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(s->labFo(k)->text().contains(QStringLiteral("inf"))) << k;
+    EXPECT_EQ(gstrArrangement[0], QStringLiteral("before"));
+    fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                     QStringLiteral("0")},
+                    {QStringLiteral("- Z"), QStringLiteral("1,2,3"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("0")}});
+
     // No data set at all: the calculation error, and Next stays.
     platform::MessageBox::clearShown();
     gintSonder = 0;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "arrangements/loadcalc.h"
 #include "evaluation/evalcalc.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -450,6 +451,90 @@ TEST_F(EvalCalcDb, SpecialSeriesIsTheSetAfterTheDatabaseSets)
     EXPECT_EQ(gstrEvaluation(1, 3), "18,000 N");
     EXPECT_EQ(gstrEvaluation(1, 6), "9");
     EXPECT_EQ(gstrEvaluation(1, 7), "2,004 km"); // 4.5^3 x 3.141592 x 7
+}
+
+// --- a table set without sizes ------------------------------------------------------
+
+// Three table sets whose tables carry both the geometry and the bearing
+// columns: set 1 series "AX" in all six sizes, set 2 "BX" whose series table
+// shares no size with its rail tables (no sizes at all), set 3 "CX" in 15, 20, 25.
+QString threeSetsSecondEmptyDb()
+{
+    QString sql;
+    for (const char* set : {"1", "2", "3"}) {
+        sql += QStringLiteral(
+            "CREATE TABLE S%1 (Serie TEXT, Gr INTEGER, a1 REAL, a2 REAL, AnzR INTEGER, C INTEGER, Co INTEGER, "
+            "Ls REAL, D REAL, TypR TEXT);"
+            "CREATE TABLE T%1 (Serie TEXT, Gr INTEGER, b1 REAL, h1 REAL, B REAL, Best TEXT, KBs REAL);"
+            "CREATE TABLE U%1 (Serie TEXT, Gr INTEGER, b2 REAL, h2 REAL, B REAL, Best TEXT, KB1 REAL);")
+                   .arg(QLatin1String(set));
+    }
+    auto addSize = [&sql](int set, const char* serie, int gr, int railGr) {
+        sql += QStringLiteral("INSERT INTO S%1 VALUES ('%2', %3, 20.5, 30.5, 4, %4, %5, 60, 6, 'K');")
+                   .arg(set).arg(QLatin1String(serie)).arg(gr).arg(gr * 1000).arg(gr * 200);
+        sql += QStringLiteral("INSERT INTO T%1 VALUES ('%2T%3', %3, 20, 8, 14, '%2-T-%3', 40);")
+                   .arg(set).arg(QLatin1String(serie).left(1)).arg(railGr);
+        sql += QStringLiteral("INSERT INTO U%1 VALUES ('%2U%3', %3, 5, 5, 5, '%2-U-%3', 50);")
+                   .arg(set).arg(QLatin1String(serie).left(1)).arg(railGr);
+    };
+    for (int g : {12, 15, 20, 25, 35, 45})
+        addSize(1, "AX", g, g);
+    addSize(2, "BX", 99, 12);
+    for (int g : {15, 20, 25})
+        addSize(3, "CX", g, g);
+    return sql;
+}
+
+// Matrix row k stays tied to table set k + 1 when a set has no sizes: its
+// frame has no enabled size, and every other frame evaluates with the bearing
+// data of its own set.
+TEST_F(EvalCalc, EmptyTableSetKeepsTheFramesOnTheirSets)
+{
+    const QString dir = testutil::tempDir();
+    ASSERT_TRUE(testutil::makeDb(dir + "/DBYX.db", threeSetsSecondEmptyDb()));
+    const QString oldFolder = platform::programFolder();
+    platform::setProgramFolder(dir);
+    gintTblAnz = 3;
+    gstrTblNam = {QStringLiteral("S1/S2/S3/"), QStringLiteral("T1/T2/T3/"), QStringLiteral("U1/U2/U3/")};
+    gsngSiko = 2.0f;
+    gintEdition = 1;
+
+    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {{"- Z", "1000", "0", "0", "0"}});
+    ASSERT_EQ(run.status, CalcRun::Completed);
+    ASSERT_EQ(gstrResults.rowHi(), 9);
+    EXPECT_EQ(gstrResults(7, 0), "CX");
+
+    const evaluation::SizeMatrix m = evaluation::buildSizeMatrix();
+    ASSERT_FALSE(m.error);
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(m.tags[j], QString::number(j + 1)) << j;
+        EXPECT_TRUE(m.enabled[j]) << j;
+        EXPECT_FALSE(m.enabled[6 + j]) << "frame of the empty set, box " << j;
+        EXPECT_EQ(m.tags[6 + j], "-1") << j;
+    }
+    const QString frame2[6] = {"-1", "7", "8", "9", "-1", "-1"};
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(m.tags[12 + j], frame2[j]) << j;
+        EXPECT_EQ(m.enabled[12 + j], frame2[j] != "-1") << j;
+    }
+    EXPECT_FALSE(m.frameEnabled[1]);
+    EXPECT_TRUE(m.frameEnabled[2]);
+    EXPECT_EQ(m.frameCaptions[2], "Series CT");
+
+    // Every enabled size ticked: the calculation goes through.
+    std::vector<SizeBox> boxes(evaluation::kSizeBoxCount);
+    for (int i = 0; i < evaluation::kSizeBoxCount; ++i)
+        boxes[static_cast<size_t>(i)] = {m.tags[static_cast<size_t>(i)], m.enabled[static_cast<size_t>(i)] ? 1 : 0};
+    platform::MessageBox::clearShown();
+    const auto res = evaluation::calculateEvaluation(boxes);
+    ASSERT_TRUE(res.ok);
+    ASSERT_EQ(gstrEvaluation.rowHi(), 9);
+    EXPECT_EQ(gstrEvaluation(1, 2), "A-T-12");
+    EXPECT_EQ(gstrEvaluation(7, 0), "CT15");
+    EXPECT_EQ(gstrEvaluation(7, 2), "C-T-15");
+    EXPECT_EQ(gstrEvaluation(9, 2), "C-T-25");
+    EXPECT_EQ(gstrEvaluation(9, 3), "5,000 N");
+    platform::setProgramFolder(oldFolder);
 }
 
 // --- the series/size matrix ---------------------------------------------------------

@@ -25,20 +25,8 @@ namespace {
 
 const QDate kDate(2024, 3, 7);
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testutil::readAll;
+using testutil::writeFile;
 
 // The shared tables of one evaluation: two loads, two evaluated sizes.
 void fillTables(Build build)
@@ -145,7 +133,7 @@ TEST_F(EvalExport, Windows1252Conversion)
         {QStringLiteral("\t\r\n"), QByteArray("\t\r\n")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(evaluation::toWindows1252(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(platform::toWindows1252(c.in), c.out) << c.in.toStdString();
 }
 
 TEST_F(EvalExport, ShortDateFollowsTheRegionalSettings)
@@ -290,7 +278,9 @@ private:
     bool m_immutable = false;
 };
 
-TEST_F(EvalExport, ReadOnlyFolderKeepsTheOldFile)
+// The file cannot be written beside the old one first, so the old one is
+// written in place; a new file cannot be made there at all.
+TEST_F(EvalExport, ReadOnlyFolderWritesTheExistingFileInPlace)
 {
     const QString folder = m_dir + "/ro";
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -299,9 +289,12 @@ TEST_F(EvalExport, ReadOnlyFolderKeepsTheOldFile)
     ReadOnlyFolder guard(folder);
     if (guard.writable())
         GTEST_SKIP() << "cannot make a folder read-only here";
-    EXPECT_EQ(evaluation::writeExportFile("new", path), SaveOutcome::Failed);
-    expectFailureMessage(path);
-    EXPECT_EQ(readAll(path), QByteArray("old content"));
+    EXPECT_EQ(evaluation::writeExportFile("new", path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("new\r\n"));
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_EQ(evaluation::writeExportFile("new", folder + "/fresh.txt"), SaveOutcome::Failed);
+    expectFailureMessage(folder + "/fresh.txt");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/fresh.txt"));
 }
 
 TEST_F(EvalExport, WriteFailingHalfwayLeavesTheOldFile)

@@ -375,16 +375,72 @@ TEST_F(EvaluationScreen, OpeningSelectsTheKindThatMatchesTheRequiredSafety)
     }
 }
 
+// A setting that is missing, no number, 0, negative or beyond the Integer
+// range never becomes the required safety: the one in force stays, with one
+// message that names the setting, and the verdicts stay those of that safety.
 TEST_F(EvaluationScreen, KindOfLoadingWithoutAUsableSettingKeepsTheSafety)
 {
-    gstrSettingTbl(1, 1) = "";
-    FrmAuswertung* f = open();
-    platform::MessageBox::clearShown();
-    click(f->OptBelArt[1]);
-    EXPECT_FLOAT_EQ(gsngSiko, 2.0f);
-    EXPECT_TRUE(f->OptBelArt[0]->isChecked());
-    ASSERT_FALSE(platform::MessageBox::shown().empty());
-    EXPECT_EQ(platform::MessageBox::shown().back().title, "OptBelArt_Click!");
+    for (const char* value : {"", "abc", "0", "-20", "0,4", "99999", "40000"}) {
+        SCOPED_TRACE(value);
+        gstrSettingTbl(1, 1) = value;
+        FrmAuswertung* f = open();
+        click(f->chkGrSer[1]); // AX 15: safety 2400 / 1500 = 1.6
+        gstrResults(2, 2) = "1000"; // safety 2.4: sufficient for 2, too low for 2.5
+        clickTool(f, "Berechnen");
+        ASSERT_EQ(gstrEvaluation(1, 8), "Safety ok.");
+        platform::MessageBox::clearShown();
+        click(f->OptBelArt[1]);
+        EXPECT_FLOAT_EQ(gsngSiko, 2.0f);
+        EXPECT_TRUE(f->OptBelArt[0]->isChecked());
+        EXPECT_FALSE(f->OptBelArt[1]->isChecked());
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, "OptBelArt_Click!");
+        EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("\"SwSiko\"")) << qPrintable(platform::MessageBox::shown()[0].text);
+        EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("stays 2.")) << qPrintable(platform::MessageBox::shown()[0].text);
+        EXPECT_EQ(gstrEvaluation(1, 8), "Safety ok.");
+        // A usable value still counts.
+        gstrSettingTbl(1, 1) = "25";
+        platform::MessageBox::clearShown();
+        click(f->OptBelArt[1]);
+        EXPECT_FLOAT_EQ(gsngSiko, 2.5f);
+        EXPECT_EQ(gstrEvaluation(1, 8), "Over load!");
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
+        testutil::resetAll();
+        SetUp();
+    }
+}
+
+// With no usable required safety in force at all (the start screen found
+// none either), the evaluation refuses to calculate and names the setting.
+TEST_F(EvaluationScreen, NoUsableSafetyAtAllRefusesToEvaluate)
+{
+    for (Build build : {Build::English, Build::German}) {
+        for (const char* value : {"0", "-20", "99999", ""}) {
+            SCOPED_TRACE(value);
+            testutil::BuildGuard guard(build);
+            gstrSettingTbl(0, 1) = value;
+            gsngSiko = std::string(value) == "99999" ? 99999.0f : (std::string(value) == "-20" ? -2.0f : 0.0f);
+            FrmAuswertung* f = open();
+            click(f->chkGrSer[1]);
+            platform::MessageBox::clearShown();
+            clickTool(f, "Berechnen");
+            ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+            EXPECT_EQ(platform::MessageBox::shown()[0].title, "CmdBerechnen_Click!");
+            EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains("\"StdSiko\"")) << qPrintable(platform::MessageBox::shown()[0].text);
+            EXPECT_FALSE(gstrEvaluation.dimensioned());
+            EXPECT_EQ(f->MSFlexGrid1->rows(), 1);
+            EXPECT_FALSE(f->MenüSpeichern->isEnabled());
+            // Another kind with a usable setting gives the evaluation its safety.
+            platform::MessageBox::clearShown();
+            click(f->OptBelArt[2]);
+            EXPECT_FLOAT_EQ(gsngSiko, 3.5f);
+            ASSERT_TRUE(gstrEvaluation.dimensioned());
+            EXPECT_EQ(gstrEvaluation(1, 8), platform::loadResString(229));
+            EXPECT_TRUE(platform::MessageBox::shown().empty());
+            testutil::resetAll();
+            SetUp();
+        }
+    }
 }
 
 TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
@@ -433,7 +489,7 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
-    EXPECT_EQ(readAll(path), evaluation::toWindows1252(text + "\r\n"));
+    EXPECT_EQ(readAll(path), platform::toWindows1252(text + "\r\n"));
     EXPECT_TRUE(readAll(path).contains(QByteArray("Gr\xF6\xDF" "e")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 

@@ -216,6 +216,52 @@ TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
     }
 }
 
+// Load sums beyond the Single range: the run-time error Overflow under title
+// 316 on every arrangement; no infinity reaches the results or the display.
+TEST_F(Frame, SumsBeyondTheSingleRangeAreAnOverflow)
+{
+    const std::vector<LoadRow> huge(4, load("- Z", "3E+38", "10", "-20", "0"));
+    const struct {
+        CassetteArrangement arrangement;
+        const char* tbM;
+        const char* tbN;
+    } cases[] = {
+        {CassetteArrangement::Four, "200", "100"},
+        {CassetteArrangement::TwoOnTwo, "", "100"},
+        {CassetteArrangement::TwoOnOne, "200", ""},
+        {CassetteArrangement::One, "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString what = arrangementInfo(c.arrangement).formName;
+        platform::MessageBox::clearShown();
+        const CalcRun run = calculateLoads(c.arrangement, c.tbM, c.tbN, huge);
+        EXPECT_EQ(run.status, CalcRun::RuntimeError) << qPrintable(what);
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(what);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow") << qPrintable(what);
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316)) << qPrintable(what);
+        EXPECT_TRUE(run.loads.empty()) << qPrintable(what);
+        expectResultsUnchanged(qPrintable(what));
+
+        // One row of the same force stays in range and is calculated.
+        platform::MessageBox::clearShown();
+        const CalcRun one = calculateLoads(c.arrangement, c.tbM, c.tbN, {load("Z +", "1E+30", "10", "-20", "0")});
+        EXPECT_EQ(one.status, CalcRun::Completed) << qPrintable(what);
+        gstrResults = m_previous;
+    }
+}
+
+// A lever height that takes z' beyond the Single range is an overflow too,
+// whatever the direction of the load.
+TEST_F(Frame, LeverBeyondTheSingleRangeIsAnOverflow)
+{
+    gstrSonderGeo[Geo::h1] = "3E+38";
+    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000", "0", "0", "3E+38")});
+    EXPECT_EQ(run.status, CalcRun::RuntimeError);
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow");
+    expectResultsUnchanged("z' beyond Single");
+}
+
 TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 {
     gsngDistN = 55.0f;

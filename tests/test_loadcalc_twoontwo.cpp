@@ -139,6 +139,49 @@ TEST_F(TwoOnTwo, CentreLoadGivesTheDoubledValueAsResultText)
     EXPECT_EQ(gstrResults(1, 2), "500");
 }
 
+// Dimensions that are no binary fractions: a2 - a1 is a Single difference
+// before it is quartered, so a load at the cassette end (x = a2 / 2) lies just
+// beyond L/2 after the move and falls into zone D, where the end positions
+// take the load alone. Formed in double, x' lands on the edge and zone C gives
+// about 1435 N instead.
+TEST_F(TwoOnTwo, LoadAtTheCassetteEndWithInexactDimensions)
+{
+    const struct {
+        const char* a1;
+        const char* a2;
+        const char* x;
+        const char* minusX;
+    } cases[] = {
+        {"1.1", "15.8", "7.9", "-7.9"},
+        {"10.2", "54.4", "27.2", "-27.2"},
+        {"0.3", "7.9", "3.95", "-3.95"},
+        {"0.6", "31.7", "15.85", "-15.85"},
+    };
+    for (const auto& c : cases) {
+        useOneSize(c.a1, c.a2, "10");
+        const QString what = QStringLiteral("a1 %1, a2 %2").arg(c.a1, c.a2);
+        const CalcRun right = calculateLoads(kTwoOnTwo, "", "100", {load("- Z", "1000", c.x, "0", "0")});
+        ASSERT_EQ(right.status, CalcRun::Completed) << qPrintable(what);
+        const std::array<float, 5>& p = right.loads[0];
+        EXPECT_NEAR(p[4], 1000.0, 0.01) << qPrintable(what);
+        EXPECT_NEAR(p[2], 1000.0, 0.01) << qPrintable(what);
+        EXPECT_NEAR(p[3], 1000.0, 0.01) << qPrintable(what);
+        EXPECT_LT(p[0], 0.01f) << qPrintable(what);
+        EXPECT_LT(p[1], 0.01f) << qPrintable(what);
+        const LoadDisplay shown = showSerieLoads(kTwoOnTwo, p);
+        EXPECT_EQ(shown.labels[1], "0 N") << qPrintable(what);
+        EXPECT_EQ(shown.labels[3], "500 N") << qPrintable(what);
+        EXPECT_EQ(shown.labels[4], "500 N") << qPrintable(what);
+
+        // The other end of the cassettes: the mirror image.
+        const CalcRun left = calculateLoads(kTwoOnTwo, "", "100", {load("- Z", "1000", c.minusX, "0", "0")});
+        ASSERT_EQ(left.status, CalcRun::Completed) << qPrintable(what);
+        EXPECT_EQ(left.loads[0][0], p[2]) << qPrintable(what);
+        EXPECT_EQ(left.loads[0][1], p[3]) << qPrintable(what);
+        EXPECT_EQ(left.loads[0][4], p[4]) << qPrintable(what);
+    }
+}
+
 TEST_F(TwoOnTwo, RailDistanceIsRoundedHalvesToEven)
 {
     testutil::LocaleGuard german(QLocale::German);

@@ -2,6 +2,7 @@
 #include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 
 #include <algorithm>
@@ -52,6 +53,25 @@ float sizeField(int size, int field)
     return platform::cSng(gstrSerieData(size, field));
 }
 
+float checkedSingle(float value)
+{
+    if (!std::isfinite(value))
+        throw platform::VbError::overflow();
+    return value;
+}
+
+void checkSetInRange(const Distribution& distribution, int sizeCount)
+{
+    // A sum that overflowed once stays infinite (or becomes NaN), so checking
+    // the sums after the last load row finds every overflow on the way.
+    for (int i = 1; i <= sizeCount; ++i) {
+        for (float v : distribution.partialSums(i))
+            checkedSingle(v);
+        for (float v : distribution.result(i))
+            checkedSingle(v);
+    }
+}
+
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
     std::vector<RowCache>& cache, int sizeCount)
 {
@@ -73,7 +93,7 @@ void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
             std::optional<float>& h1 = leverHeight[static_cast<size_t>(i - 1)];
             if (!h1)
                 h1 = sizeField(i, Geo::h1);
-            const float zLever = *row.z + *h1;
+            const float zLever = checkedSingle(*row.z + *h1);
             distribution.afterLever(i);
             distribution.add(i, row.values, zLever);
         }

@@ -87,4 +87,12 @@ std::unique_ptr<Distribution> makeOneDistribution();
 // A Single size field of gstrSerieData, converted with the regional settings.
 float sizeField(int size, int field);
 
+// Single arithmetic that leaves the Single range is the run-time error
+// Overflow (6), never an infinity or NaN that goes on into the results: a
+// value that is not finite raises it.
+float checkedSingle(float value);
+// The partial sums and the values of every size of the set just distributed,
+// checked as above, before any of them is kept.
+void checkSetInRange(const Distribution& distribution, int sizeCount);
+
 } // namespace cassette

@@ -111,6 +111,7 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
         // The result lists, grown by the sizes of each data set in turn.
         std::vector<std::array<float, 5>> results;
         QStringList series, sizes, railSeries;
+        std::vector<int16_t> resultSets;
 
         for (int n = 1; n <= setCount; ++n) {
             sBerDat(static_cast<int16_t>(n), 0, gintTblAnz);
@@ -124,12 +125,14 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
 
             distribution->beginSet(sizeCount);
             cassette::distributeSet(*distribution, rows, rowCache, sizeCount);
+            cassette::checkSetInRange(*distribution, sizeCount);
 
             for (int i = 1; i <= sizeCount; ++i) {
                 results.push_back(distribution->result(i));
                 series.append(gstrSerieData(i, Geo::Serie));
                 sizes.append(gstrSerieData(i, Geo::Gr));
                 railSeries.append(gstrSerieData(i, Geo::YT));
+                resultSets.push_back(static_cast<int16_t>(n));
             }
         }
 
@@ -150,6 +153,7 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
             captions.append(railSeries[k] + QLatin1Char(' ') + sizes[k]);
         }
         gstrResults = std::move(table);
+        gintResultSet = std::move(resultSets);
         run.loads = std::move(results);
         run.menuCaptions = std::move(captions);
         run.status = CalcRun::Completed;

@@ -1,5 +1,6 @@
 #include "evaluation/evalcalc.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -97,10 +98,57 @@ QString withUnit(double value, const char* unit)
 
 } // namespace
 
-CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes)
+namespace {
+// The largest required safety a setting can give: the Integer range divided by ten.
+constexpr float kLargestSafety = 32767.0f / 10.0f;
+} // namespace
+
+std::optional<float> requiredSafety(int kind)
+{
+    const QString key = QString::fromLatin1(kSafetyKeys[static_cast<size_t>(kind)]);
+    const QString raw = gfstrSettings(key, false);
+    try {
+        // The setting is read as a whole number; it must be one, and above 0.
+        if (platform::cIntText(raw) <= 0)
+            return std::nullopt;
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+    const float siko = platform::cSng(gfstrSettings(key, true));
+    if (!usableSafety(siko))
+        return std::nullopt;
+    return siko;
+}
+
+bool usableSafety(float siko) { return siko > 0.0f && siko <= kLargestSafety; }
+
+QString noUsableSafetyText(int kind, bool keeps)
+{
+    const bool de = platform::currentBuild() == platform::Build::German;
+    const QString key = QString::fromLatin1(kSafetyKeys[static_cast<size_t>(kind)]);
+    QString text = de ? QStringLiteral("Die Einstellung \"%1\" enthält keinen brauchbaren Wert\nfür die geforderte Sicherheit.").arg(key)
+                      : QStringLiteral("The setting \"%1\" holds no usable value\nfor the required safety.").arg(key);
+    if (keeps)
+        text += de ? QStringLiteral("\nDie geforderte Sicherheit bleibt %1.").arg(platform::strSng(gsngSiko))
+                   : QStringLiteral("\nThe required safety stays %1.").arg(platform::strSng(gsngSiko));
+    else
+        text += de ? QStringLiteral("\nOhne geforderte Sicherheit wird nichts ausgewertet.")
+                   : QStringLiteral("\nWithout a required safety nothing is evaluated.");
+    return text;
+}
+
+CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading)
 {
     CalcResult out;
     using platform::loadResString;
+    // Without a usable required safety every verdict would be wrong: 0 or less
+    // rates every size sufficient, a huge value rates every size overloaded.
+    const bool anyTicked = std::any_of(boxes.begin(), boxes.end(), [](const SizeBox& b) { return b.value == 1; });
+    if (anyTicked && !usableSafety(gsngSiko)) {
+        platform::msgBox(noUsableSafetyText(kindOfLoading, false), platform::vbCritical,
+            QStringLiteral("CmdBerechnen_Click!"));
+        return out;
+    }
     try {
         int16_t set = 1;
         int inRow = 0;
@@ -226,7 +274,20 @@ SizeMatrix buildSizeMatrix()
             QString series = gstrResults(lo, 0);
             int pos = 0;
             int b = 0;
+            // Matrix row k belongs to table set k + 1, which the evaluation
+            // loads for it: the rows of a set never start in a frame before
+            // their own, so a set without sizes leaves its frame empty.
+            const bool knownSets = gintResultSet.size() == static_cast<size_t>(hi - lo + 1);
             for (int r = lo; r <= hi; ++r) {
+                if (knownSets) {
+                    const int firstBox = (gintResultSet[static_cast<size_t>(r - lo)] - 1) * kSizesPerFrame;
+                    if (b < firstBox) {
+                        for (int i = b; i < firstBox && i < kSizeBoxCount; ++i)
+                            m.enabled[static_cast<size_t>(i)] = false;
+                        b = firstBox;
+                        pos = 0;
+                    }
+                }
                 for (;;) {
                     ++pos;
                     if (pos > kSizesPerFrame)

@@ -47,13 +47,32 @@ struct CalcResult {
     std::vector<QStringList> gridRows;
 };
 
+// The settings that hold the required safety, times ten, of the three kinds of
+// loading: constant, pulsating and alternating.
+constexpr std::array<const char*, 3> kSafetyKeys = {"StdSiko", "SwSiko", "WeSiko"};
+
+// The required safety the setting of a kind of loading (0..2) gives: its value
+// taken as a whole number and divided by ten. Nothing when the setting holds no
+// usable value: missing, not a number, 0 or less, or beyond the Integer range.
+std::optional<float> requiredSafety(int kind);
+// Whether a required safety can rate a size: above 0 and no more than a
+// setting within the Integer range can give.
+bool usableSafety(float siko);
+// The message for a kind of loading whose setting has no usable value: with
+// `keeps` the required safety in force stays (and is named), otherwise there
+// is none and nothing is evaluated.
+QString noUsableSafetyText(int kind, bool keeps);
+
 // Runs the calculation over the 54 size boxes (fewer are taken as unticked):
 // loads the bearing data of table set k + 1 for matrix row k (query 20, once per
 // row that has a set), forms the rows and, when all went well, replaces
 // gstrEvaluation (1..n, 0..9; one row of empty fields when nothing is ticked).
 // A run-time error ends it with a critical message titled
-// "CmdBerechnen_Click!"; gstrEvaluation then keeps its previous content.
-CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes);
+// "CmdBerechnen_Click!"; gstrEvaluation then keeps its previous content. So
+// does a required safety gsngSiko that is not usable when a size is ticked:
+// nothing is evaluated, and the message names the setting of the kind of
+// loading chosen (0..2).
+CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading = 0);
 
 // The characters of s before its first digit ("" when s is empty or starts with one).
 QString fstrSeriesPrefix(const QString& s);

@@ -2,9 +2,10 @@
 // The evaluation's text export: the whole text built in memory from the shared
 // tables (TAB between fields, CR LF after every line), and the file written in
 // the Windows ANSI code page (Windows-1252).
-#include <QByteArray>
 #include <QDate>
 #include <QString>
+
+#include "platform/textfile.h"
 
 #include <functional>
 #include <optional>
@@ -18,25 +19,17 @@ namespace evaluation {
 // under "sSave!" and leaves the text built so far.
 void sSave(QString& strSaveData, const QDate& date = QDate::currentDate());
 
-// The text in Windows-1252, one byte per character; a character the code page
-// cannot hold becomes "?".
-QByteArray toWindows1252(const QString& text);
-
 // The file the export goes to when the save dialog gives no name.
 QString defaultExportPath();
 
-enum class SaveOutcome {
-    Written,        // written to the chosen file
-    WrittenDefault, // written to the default file, and the user was told where
-    Cancelled,      // nothing written, nothing shown
-    Failed,         // not written; the user was told which file and why
-};
+using platform::SaveOutcome;
 
-// Writes text plus one CR LF to the file the dialog gave. std::nullopt is a
-// cancelled dialog; an empty name means the default file in the program folder.
-// The file is replaced as a whole or not at all: when it cannot be written the
-// old content stays, and a critical message names the file. afterWrite runs
-// once the file is complete, before the user is told about the default file.
+// Writes text plus one CR LF, in Windows-1252, to the file the dialog gave.
+// std::nullopt is a cancelled dialog; an empty name means the default file in
+// the program folder, and the user is told where it went. The file is replaced
+// as a whole or not at all (platform::writeExportFile); a failure is shown
+// under "MenüSpeichern_Click!" naming the file. afterWrite runs once the file
+// is complete, before the user is told about the default file.
 SaveOutcome writeExportFile(const QString& text, const std::optional<QString>& fileName,
     const std::function<void()>& afterWrite = {});
 

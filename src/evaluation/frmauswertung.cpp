@@ -46,7 +46,6 @@ constexpr double kFrameHeight = 1095;
 constexpr double kNinthFrameHeight = 1215;
 
 // The settings key of each kind of loading (required safety times ten).
-const std::array<const char*, 3> kSikoKeys = {"StdSiko", "SwSiko", "WeSiko"};
 
 // The toolbar, top to bottom.
 constexpr std::array<ToolDesign, 9> kToolDesign = {{
@@ -453,13 +452,10 @@ void FrmAuswertung::selectKindOfLoading()
 {
     int match = -1;
     for (int i = 0; i < 3 && match < 0; ++i) {
-        try {
-            const QString text = gfstrSettings(QString::fromLatin1(kSikoKeys[static_cast<size_t>(i)]), true);
-            if (!text.isEmpty() && platform::cSng(text) == gsngSiko)
-                match = i;
-        } catch (const platform::VbError&) {
-            // A setting without a usable value matches nothing.
-        }
+        // A setting without a usable value matches nothing.
+        const std::optional<float> siko = evaluation::requiredSafety(i);
+        if (siko && *siko == gsngSiko)
+            match = i;
     }
     m_selectingKind = true;
     OptBelArt[static_cast<size_t>(match < 0 ? 0 : match)]->setChecked(true);
@@ -491,17 +487,21 @@ void FrmAuswertung::sSetCheckColor(GraphicalCheck* box)
 
 void FrmAuswertung::OptBelArt_Click(int index)
 {
-    try {
-        gsngSiko = platform::cSng(gfstrSettings(QString::fromLatin1(kSikoKeys[static_cast<size_t>(index)]), true));
-        m_kindOfLoading = index;
-    } catch (const platform::VbError& e) {
-        // The required safety stays, and so does the button that stands for it.
-        platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("OptBelArt_Click!"));
+    const std::optional<float> siko = evaluation::requiredSafety(index);
+    if (!siko) {
+        // A setting that is missing, no number, 0 or less or beyond the Integer
+        // range never becomes the required safety: the one in force stays, and
+        // so does the button that stands for it. Without one in force the
+        // evaluation refuses to calculate.
+        platform::msgBox(evaluation::noUsableSafetyText(index, evaluation::usableSafety(gsngSiko)),
+            platform::vbCritical, QStringLiteral("OptBelArt_Click!"));
         m_selectingKind = true;
         OptBelArt[static_cast<size_t>(m_kindOfLoading)]->setChecked(true);
         m_selectingKind = false;
         return;
     }
+    gsngSiko = *siko;
+    m_kindOfLoading = index;
     // Verdicts shown and exported always belong to the required safety in force.
     if (m_calculated)
         CmdBerechnen_Click();
@@ -565,7 +565,7 @@ void FrmAuswertung::CmdBerechnen_Click()
     boxes.reserve(chkGrSer.size());
     for (GraphicalCheck* box : chkGrSer)
         boxes.push_back({box->Tag, box->value()});
-    const evaluation::CalcResult result = evaluation::calculateEvaluation(boxes);
+    const evaluation::CalcResult result = evaluation::calculateEvaluation(boxes, m_kindOfLoading);
 
     for (const QStringList& cells : result.gridRows) {
         const int row = MSFlexGrid1->rows();

@@ -17,6 +17,7 @@ void resetGlobals()
     gstrSonderTrag.clear();
     gstrSonderEingabe = QStringList{QString()};
     gstrResults.clear();
+    gintResultSet.clear();
     gsngDistM = gsngDistN = gsngSiko = 0.0f;
     gstrForces.clear();
     gstrArrangement = {};

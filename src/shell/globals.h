@@ -65,6 +65,10 @@ inline QStringList gstrSonderEingabe;
 
 // LoadResult rows (1..N, 0..3): series, size, load in N as Single text, rail series.
 inline StrTable gstrResults;
+// The table set (1..) of each row of gstrResults, in the same order, written
+// with it: a set without sizes has no rows, and the evaluation still ties its
+// matrix row k to set k + 1. Empty when the results came from elsewhere.
+inline std::vector<int16_t> gintResultSet;
 
 // Distances of the arrangement in whole mm (m along the rails, n across), 0 where none.
 inline float gsngDistM = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests.
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -41,6 +42,10 @@ QString binaryDir();
 QString sampleDb();
 // A fresh temporary folder for this test (removed at process end).
 QString tempDir();
+// The bytes of a file ("" when it cannot be read).
+QByteArray readAll(const QString& path);
+// Writes bytes as the whole content of a file; a failure fails the test.
+void writeFile(const QString& path, const QByteArray& bytes);
 // Creates an SQLite database at path from an SQL script; returns false on an SQL error.
 bool makeDb(const QString& path, const QString& sql);
 // Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).

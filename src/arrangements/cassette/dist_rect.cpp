@@ -222,18 +222,21 @@ public:
         SizeGeo& g = m_geo[static_cast<size_t>(size - 1)];
         if (g.ready)
             return;
-        g.a1 = sizeField(size, Geo::a1);
-        g.a2 = sizeField(size, Geo::a2);
-        g.L = static_cast<float>((static_cast<double>(g.a1) + static_cast<double>(g.a2)) * 0.5);
+        const float a1 = sizeField(size, Geo::a1);
+        const float a2 = sizeField(size, Geo::a2);
+        // Single arithmetic throughout: the difference a2 - a1 is rounded to
+        // Single before it is quartered. Formed in double it can move x' by one
+        // unit in the last place, which flips the zone of a load placed exactly
+        // at the end of a cassette (a1 = 1.1, a2 = 15.8, x = 7.9).
+        g.L = checkedSingle((a1 + a2) * 0.5f);
+        g.shift = checkedSingle((a2 - a1) * 0.25f);
         g.ready = true;
     }
 
     void add(int size, const LoadValues& load, float zLever) override
     {
         const SizeGeo& g = m_geo[static_cast<size_t>(size - 1)];
-        const double shift = (static_cast<double>(g.a2) - static_cast<double>(g.a1)) * 0.25;
-        const double x = load.x;
-        const float xMoved = static_cast<float>(load.x < 0.0f ? x + shift : x - shift);
+        const float xMoved = load.x < 0.0f ? load.x + g.shift : load.x - g.shift;
         float* s = at(size);
         addRectangle(s, s + 4, load, zLever, g.L, m_n, xMoved);
     }
@@ -253,7 +256,8 @@ public:
 private:
     struct SizeGeo {
         bool ready = false;
-        float a1 = 0.0f, a2 = 0.0f, L = 0.0f;
+        float L = 0.0f;      // lever base (a1 + a2) / 2
+        float shift = 0.0f;  // (a2 - a1) / 4, the move of x toward zero
     };
     float m_n;
     std::vector<SizeGeo> m_geo;

@@ -1,0 +1,290 @@
+// Writing a text export: a file is replaced as a whole or not at all (a full
+// disk, a write that fails at the final flush), links are followed, devices and
+// pipes are refused, and a file in a read-only folder is written in place.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "platform/messagebox.h"
+#include "platform/resources.h"
+#include "platform/textfile.h"
+#include "testutil.h"
+
+using platform::Build;
+using platform::SaveOutcome;
+
+namespace {
+
+using testutil::readAll;
+using testutil::writeFile;
+
+bool isFifo(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Failures are collected here instead of being shown.
+std::vector<QString> g_failures;
+
+SaveOutcome save(const QString& text, const QString& path)
+{
+    const platform::ExportFile target{QString(), [](const QString& m) { g_failures.push_back(m); }};
+    return platform::writeExportFile(text, path, target);
+}
+
+// A write limit for this process: writes beyond `bytes` fail with EFBIG, as
+// writes on a full disk fail with ENOSPC.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// Saves with writes limited to 1000 bytes.
+SaveOutcome saveOverLimit(const QString& text, const QString& path)
+{
+    FileSizeLimit limit(1000);
+    EXPECT_TRUE(limit.ok());
+    return save(text, path);
+}
+
+// Drops, for this thread, the capabilities with which root ignores permission
+// bits, so a folder without write permission is one for root too.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+bool canCreateIn(const QString& dir)
+{
+    QFile probe(dir + "/.probe");
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    if (ok)
+        probe.remove();
+    return ok;
+}
+
+class TextFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = testutil::tempDir();
+        g_failures.clear();
+    }
+    void TearDown() override { testutil::resetAll(); }
+
+    void expectOneFailureNaming(const QString& path, const char* reason = nullptr)
+    {
+        ASSERT_EQ(g_failures.size(), 1u);
+        EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
+        EXPECT_TRUE(g_failures[0].contains("could not be saved")) << qPrintable(g_failures[0]);
+        if (reason) {
+            EXPECT_TRUE(g_failures[0].contains(QString::fromUtf8(reason))) << qPrintable(g_failures[0]);
+        }
+        g_failures.clear();
+    }
+
+    QString m_dir;
+};
+
+// The text goes out in Windows-1252, CR LF as given.
+TEST_F(TextFile, WritesTheTextInWindows1252)
+{
+    const QString path = m_dir + "/out.txt";
+    EXPECT_EQ(save(QString::fromUtf8("Größe\t25\r\n"), path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("Gr\xf6\xdf" "e\t25\r\n"));
+    EXPECT_TRUE(g_failures.empty());
+}
+
+// A text small enough to stay in the file's buffer fails only when it is
+// flushed; the save must see that and keep the old file.
+TEST_F(TextFile, WriteFailingAtTheFlushKeepsTheOldFile)
+{
+    for (int size : {3000, 20000}) {
+        SCOPED_TRACE(size);
+        const QString path = m_dir + "/flush.txt";
+        writeFile(path, "old content");
+        EXPECT_EQ(saveOverLimit(QString(size, QLatin1Char('x')), path), SaveOutcome::Failed);
+        expectOneFailureNaming(path);
+        EXPECT_EQ(readAll(path), QByteArray("old content"));
+        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"flush.txt"});
+    }
+}
+
+// A real full disk: a filesystem of 16 KiB, filled up. Needs the right to
+// mount one, which a test runner in a container or as root usually has.
+TEST_F(TextFile, FullDiskKeepsTheOldFile)
+{
+    const QString mnt = m_dir + "/small";
+    ASSERT_TRUE(QDir().mkpath(mnt));
+    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no right to mount a small filesystem here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(mnt)};
+
+    const QString path = mnt + "/export.txt";
+    writeFile(path, "old content");
+    {
+        // Fill what is left.
+        QFile filler(mnt + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    EXPECT_EQ(save(QString(6000, QLatin1Char('x')), path), SaveOutcome::Failed);
+    expectOneFailureNaming(path);
+    EXPECT_EQ(readAll(path), QByteArray("old content"));
+    EXPECT_EQ(QDir(mnt).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
+}
+
+// A named pipe (or a link to one) stays what it is: saving onto it is refused.
+TEST_F(TextFile, PipeIsRefused)
+{
+    const QString fifo = m_dir + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString link = m_dir + "/to-pipe";
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& path : {fifo, link}) {
+        for (Build build : {Build::English, Build::German}) {
+            testutil::BuildGuard guard(build);
+            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
+            ASSERT_EQ(g_failures.size(), 1u);
+            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
+            EXPECT_TRUE(g_failures[0].contains(build == Build::German ? "Pipe" : "pipe")) << qPrintable(g_failures[0]);
+            g_failures.clear();
+        }
+        EXPECT_TRUE(isFifo(fifo));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A device node (the null device, made here) is refused the same way.
+TEST_F(TextFile, DeviceIsRefused)
+{
+    const QString dev = m_dir + "/null";
+    if (::mknod(QFile::encodeName(dev).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no right to make a device node here";
+    EXPECT_EQ(save("text", dev), SaveOutcome::Failed);
+    expectOneFailureNaming(dev, "device");
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dev).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A symbolic link keeps pointing at its file, which gets the new text.
+TEST_F(TextFile, LinkWritesItsTarget)
+{
+    const QString real = m_dir + "/real.txt";
+    writeFile(real, "old");
+    const QString link = m_dir + "/link.txt";
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_EQ(save("new", link), SaveOutcome::Written);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(real), QByteArray("new"));
+    // A link whose target does not exist yet creates that target.
+    const QString dangling = m_dir + "/dangling.txt";
+    ASSERT_TRUE(QFile::link(m_dir + "/later.txt", dangling));
+    EXPECT_EQ(save("later", dangling), SaveOutcome::Written);
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(readAll(m_dir + "/later.txt"), QByteArray("later"));
+    EXPECT_TRUE(g_failures.empty());
+}
+
+// A writable file in a folder where no file can be created is written in
+// place; a new file there, or a read-only one, cannot be saved. A write that
+// fails part-way puts the old content back.
+TEST_F(TextFile, ReadOnlyFolderWritesAnExistingFileInPlace)
+{
+    const QString folder = m_dir + "/ro";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/old.txt";
+    const QString locked = folder + "/locked.txt";
+    writeFile(path, "old content that is longer");
+    writeFile(locked, "locked");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Restore {
+        QString folder;
+        ~Restore() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    } restore{folder};
+
+    WithoutPermissionOverride asUser;
+    if (canCreateIn(folder))
+        GTEST_SKIP() << "cannot make a folder read-only here";
+
+    EXPECT_EQ(save("new", path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_TRUE(g_failures.empty());
+    EXPECT_EQ(save(QString(300, QLatin1Char('y')), path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray(300, 'y'));
+
+    EXPECT_EQ(save("new", folder + "/fresh.txt"), SaveOutcome::Failed);
+    expectOneFailureNaming(folder + "/fresh.txt");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/fresh.txt"));
+
+    EXPECT_EQ(save("new", locked), SaveOutcome::Failed);
+    expectOneFailureNaming(locked);
+    EXPECT_EQ(readAll(locked), QByteArray("locked"));
+
+    for (int size : {3000, 20000}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(saveOverLimit(QString(size, QLatin1Char('z')), path), SaveOutcome::Failed);
+        expectOneFailureNaming(path);
+        EXPECT_EQ(readAll(path), QByteArray(300, 'y'));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"locked.txt", "old.txt"}));
+}
+
+} // namespace
