@@ -20,6 +20,7 @@
 
 #include "evaluation/evalexport.h"
 #include "evaluation/frmauswertung.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -115,7 +116,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         platform::setUrlOpener({});
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -335,7 +335,7 @@ TEST_F(EvaluationScreen, KindOfLoadingRecalculatesAndTheExportAgrees)
     EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 8), "Over load!");
 
     const QString path = m_dir + "/kind.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::setNextSaveFileName(path);
     f->MenüSpeichern->trigger();
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.contains("Required safety:\t2.5\r\n"));
@@ -464,7 +464,7 @@ TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
     EXPECT_FALSE(f->MenüDrucken->isEnabled());
 
     const QString path = m_dir + "/stale.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::setNextSaveFileName(path);
     f->MenüSpeichern_Click();
     EXPECT_FALSE(QFileInfo::exists(path));
 
@@ -485,7 +485,7 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
 
     // Saved: the export text and one more CR LF, in Windows-1252.
     const QString path = m_dir + "/out.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::setNextSaveFileName(path);
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
@@ -494,13 +494,13 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Cancel: nothing written, nothing said.
-    FrmAuswertung::setNextSaveFileName(QString());
+    platform::setNextSaveFileName(std::nullopt);
     f->MenüSpeichern->trigger();
     EXPECT_FALSE(QFileInfo::exists(m_dir + "/Holvek.txt"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // A folder as name: a clear message, never "saved".
-    FrmAuswertung::setNextSaveFileName(m_dir);
+    platform::setNextSaveFileName(m_dir);
     f->MenüSpeichern->trigger();
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
@@ -783,7 +783,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         testutil::closeAllForms();
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -883,7 +882,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Save through the file-name seam.
     const QString path = testutil::tempDir() + "/road.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::setNextSaveFileName(path);
     f->MenüSpeichern->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -18,6 +18,7 @@
 
 #include "evaluation/evalcalc.h"
 #include "evaluation/evalexport.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -68,7 +69,6 @@ constexpr HeaderBandDesign kHeaderBand = {
     7920, 0, 1635, 1005,
 };
 
-std::optional<QString> g_nextSaveFileName;
 
 
 bool germanBuild() { return platform::currentBuild() == platform::Build::German; }
@@ -299,7 +299,7 @@ FrmAuswertung::FrmAuswertung()
     applyFormSize();
 }
 
-void FrmAuswertung::setNextSaveFileName(const std::optional<QString>& name) { g_nextSaveFileName = name; }
+
 
 QAction* FrmAuswertung::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
@@ -594,18 +594,11 @@ void FrmAuswertung::MenüSpeichern_Click()
         return;
     QString text;
     sSave(text);
-    QString fileName;
-    if (g_nextSaveFileName) {
-        fileName = *g_nextSaveFileName;
-        g_nextSaveFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QString(), QString(),
-            QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
-    }
+    const std::optional<QString> fileName = platform::saveFileName(this);
     // Cancel: nothing written, nothing said.
-    if (fileName.isEmpty())
+    if (!fileName || fileName->isEmpty())
         return;
-    evaluation::writeExportFile(text, fileName, [this] { sShowProgress(); });
+    evaluation::writeExportFile(text, *fileName, [this] { sShowProgress(); });
 }
 
 // ---------------------------------------------------------------------------

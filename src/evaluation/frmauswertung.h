@@ -54,9 +54,6 @@ public:
     // The complete export text of the last complete calculation.
     void sSave(QString& strSaveData);
 
-    // Test seam for the save dialog: the next call of the dialog returns this
-    // name instead of asking ("" is Cancel).
-    static void setNextSaveFileName(const std::optional<QString>& name);
 
     // Window size in twips kept by the resize handler.
     float msngFormWidth = 0.0f;

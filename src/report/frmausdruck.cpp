@@ -15,6 +15,7 @@
 #include <array>
 
 #include "arrangements/arrangementpicture.h"
+#include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/printsurface.h"
@@ -524,5 +525,16 @@ bool FrmAusdruck::sSave(QString& strSaveData) { return report::sSave(strSaveData
 
 void FrmAusdruck::SpeichernUnter()
 {
-    // Written with the export services below.
+    QString text;
+    // A text that could not be built completely is not written (the error was shown).
+    if (!sSave(text))
+        return;
+    if (text.isEmpty()) {
+        platform::msgBox(resText(302), platform::vbCritical | platform::vbOKOnly, resText(303));
+        return;
+    }
+    const std::optional<QString> fileName = platform::saveFileName(this);
+    const platform::SaveOutcome outcome = report::writeReportFile(text, fileName);
+    if (outcome == platform::SaveOutcome::Written || outcome == platform::SaveOutcome::WrittenDefault)
+        showBusyWindowNoWait();
 }

@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
+#include "platform/shell.h"
 #include "platform/vberror.h"
 #include "report/reporttexts.h"
 #include "shell/globals.h"
@@ -73,6 +74,16 @@ bool sSave(QString& strSaveData, const ReportTexts& texts, int v, const QDate& d
         platform::msgBox(platform::errorText(e), platform::vbCritical, title);
         return false;
     }
+}
+
+QString defaultReportPath() { return platform::programFolder() + QStringLiteral("/Calc.txt"); }
+
+platform::SaveOutcome writeReportFile(const QString& text, const std::optional<QString>& fileName)
+{
+    const platform::ExportFile target{defaultReportPath(), [](const QString& message) {
+        platform::msgBox(message, platform::vbCritical, QStringLiteral("SpeichernUnter!"));
+    }};
+    return platform::writeExportFile(text + kCrLf, fileName, target);
 }
 
 } // namespace report

@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+#include "platform/textfile.h"
+
 namespace report {
 
 struct ReportTexts;
@@ -16,5 +20,14 @@ struct ReportTexts;
 // description under text 324 and leaves strSaveData empty, so a text that
 // stopped half-way is never written; the result then is false.
 bool sSave(QString& strSaveData, const ReportTexts& texts, int v, const QDate& date = QDate::currentDate());
+
+// The file a report text goes to when the save dialog gives an empty name.
+QString defaultReportPath();
+
+// Writes the report text and one more CR LF (so the file ends with an empty
+// line) in Windows-1252, as a whole or not at all. std::nullopt is a cancelled
+// dialog: nothing written, nothing said. A file that cannot be written is
+// reported, naming it, and its old content stays.
+platform::SaveOutcome writeReportFile(const QString& text, const std::optional<QString>& fileName);
 
 } // namespace report

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
@@ -134,6 +135,7 @@ void resetAll()
     platform::MessageBox::clearShown();
     platform::clearErr();
     platform::setPrintSetupHandler({});
+    platform::clearSaveFileNames();
     resetGlobals();
 }
 
