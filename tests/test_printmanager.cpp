@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "evaluation/frmauswertung.h"
+#include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
@@ -669,4 +670,31 @@ TEST_F(PrintManager, APrintoutThatStopsIsThrownAway)
     EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
     const auto words = testutil::pdfWords(m_pdf);
     EXPECT_EQ(std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Calculation"; }), 1);
+}
+
+TEST_F(PrintManager, SpeichernWritesTheReportTextInTheButtonsLanguage)
+{
+    testutil::LocaleGuard locale(QLocale::English);
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    // Cancel: nothing written, nothing said.
+    platform::setNextSaveFileName(std::nullopt);
+    press(m, "Speichern");
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_TRUE(QDir(m_dir).entryList({"*.txt"}).isEmpty());
+
+    // With the button pressed the text is German; the busy window follows without waiting.
+    press(m, "Sprache");
+    const QString path = m_dir + "/report.txt";
+    platform::setNextSaveFileName(path);
+    press(m, "Speichern");
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    const QByteArray bytes = testutil::readAll(path);
+    EXPECT_TRUE(bytes.contains("\r\nBerechnungsausdruck\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nAnordnung:\tVier Kassetten mit zwei Doppelschienen\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\t\r\n\r\n"));
+    platform::Form* busy = platform::findLoadedForm("FrmBusy");
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_EQ(busy->windowModality(), Qt::NonModal);
 }
