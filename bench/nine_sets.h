@@ -1,0 +1,20 @@
+#pragma once
+// The benchmarks' product database of nine table sets S1..S9 with all six
+// sizes each, and a results table with one row per size as an arrangement
+// calculation leaves it.
+#include <QString>
+
+#include <vector>
+
+#include "evaluation/evalcalc.h"
+
+namespace bench {
+
+// Writes DBYX.db into folder; false when the database could not be made.
+bool makeNineSetDatabase(const QString& folder);
+
+// The shared state of nine table sets and their 54 results, and the size
+// boxes with all 54 ticked.
+std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder);
+
+} // namespace bench
