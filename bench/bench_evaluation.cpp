@@ -53,14 +53,7 @@ void BM_EvaluationTextExport(benchmark::State& state)
         return;
     }
     gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
-    gstrForces.redim(0, 5, 0, 4);
-    for (int r = 0; r <= 5; ++r) {
-        gstrForces(r, 0) = QStringLiteral("Z +");
-        gstrForces(r, 1) = QStringLiteral("1,500 N");
-        gstrForces(r, 2) = QStringLiteral("10 mm");
-        gstrForces(r, 3) = QStringLiteral("-20 mm");
-        gstrForces(r, 4) = QStringLiteral("0 mm");
-    }
+    bench::fillLoads();
     gintEdition = 1;
     const QString path = dir.filePath(QStringLiteral("Holvek-bench.txt"));
     const QDate date(2024, 3, 7);

@@ -37,14 +37,7 @@ struct ReportBench {
             QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
         gstrKunde = {QStringLiteral("Customer Ltd"), QStringLiteral("Main St 1"), QStringLiteral("Town"),
             QString(), QString(), QString()};
-        gstrForces.redim(0, 5, 0, 4);
-        for (int r = 0; r <= 5; ++r) {
-            gstrForces(r, 0) = QStringLiteral("Z +");
-            gstrForces(r, 1) = QStringLiteral("1,500 N");
-            gstrForces(r, 2) = QStringLiteral("10 mm");
-            gstrForces(r, 3) = QStringLiteral("-20 mm");
-            gstrForces(r, 4) = QStringLiteral("0 mm");
-        }
+        bench::fillLoads();
         manager = new FrmAusdruck();
         manager->showForm(false);
         return manager->reports().size() == 1;

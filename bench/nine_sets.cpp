@@ -78,4 +78,16 @@ std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder)
     return boxes;
 }
 
+void fillLoads()
+{
+    gstrForces.redim(0, 5, 0, 4);
+    for (int r = 0; r <= 5; ++r) {
+        gstrForces(r, 0) = QStringLiteral("Z +");
+        gstrForces(r, 1) = QStringLiteral("1,500 N");
+        gstrForces(r, 2) = QStringLiteral("10 mm");
+        gstrForces(r, 3) = QStringLiteral("-20 mm");
+        gstrForces(r, 4) = QStringLiteral("0 mm");
+    }
+}
+
 } // namespace bench

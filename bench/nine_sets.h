@@ -17,4 +17,7 @@ bool makeNineSetDatabase(const QString& folder);
 // boxes with all 54 ticked.
 std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder);
 
+// Six loads in the load table, as an arrangement screen leaves them.
+void fillLoads();
+
 } // namespace bench

@@ -116,13 +116,7 @@ protected:
         platform::setPrinterOutputFile(m_pdf);
         gintEdition = 1;
         gstrVersion = " c";
-        gstrSettingTbl.redim(0, 2, 0, 1);
-        const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
-        const char* values[] = {"20", "25", "35"};
-        for (int i = 0; i < 3; ++i) {
-            gstrSettingTbl(i, 0) = keys[i];
-            gstrSettingTbl(i, 1) = values[i];
-        }
+        testutil::setSafetySettings();
         gsngSiko = 2.0f;
         gintTblAnz = 1;
         gstrTblNam = {QStringLiteral("A_S/"), QStringLiteral("A_T/"), QStringLiteral("A_U/")};

@@ -393,26 +393,12 @@ void step(F&& f)
 
 void FrmAusdruck::sPrint()
 {
-    QPrinter& printer = platform::programPrinter();
-    step([&] {
+    step([] {
+        QPrinter& printer = platform::programPrinter();
         printer.setResolution(300);
         printer.setPageOrientation(QPageLayout::Portrait);
     });
-    int32_t left = 0, top = 0, width = 0, height = 0, right = 0, bottom = 0;
-    step([&] { gsubGetPrintArea(printer, left, top, width, height, right, bottom, vbMillimeters); });
-    bool letterhead = false;
-    step([&] {
-        letterhead = platform::msgBox(platform::loadResString(251),
-                         platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
-                         platform::loadResString(252))
-            == platform::vbYes;
-    });
-    step([&] {
-        if (letterhead)
-            printer.setPaperSource(QPrinter::Lower);
-        sSetMargin(letterhead, top, left, bottom);
-    });
-    step([&] { sFrmPrint(left, top, right, bottom, width, height); });
+    printOnPaperOfChoice();
 }
 
 void FrmAusdruck::sSetPrint()
@@ -427,8 +413,15 @@ void FrmAusdruck::sSetPrint()
     });
     if (answer != platform::vbYes)
         return;
+    step([] { platform::programPrinter().setPageOrientation(QPageLayout::Portrait); });
+    printOnPaperOfChoice();
+}
+
+// The page metrics, the letterhead question, the margins and the printout,
+// each step going on past a failing one.
+void FrmAusdruck::printOnPaperOfChoice()
+{
     QPrinter& printer = platform::programPrinter();
-    step([&] { printer.setPageOrientation(QPageLayout::Portrait); });
     int32_t left = 0, top = 0, width = 0, height = 0, right = 0, bottom = 0;
     step([&] { gsubGetPrintArea(printer, left, top, width, height, right, bottom, vbMillimeters); });
     bool letterhead = false;

@@ -74,6 +74,7 @@ protected:
 private:
     void sSetLayout();
     void sSetMargin(bool letterhead, int32_t top, int32_t left, int32_t bottom);
+    void printOnPaperOfChoice();
     void writeScreenReport(FrmFormular& form, int L, int v);
     void tileSideBySide();
     void reportActivated(const QString& tag);

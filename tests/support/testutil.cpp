@@ -116,6 +116,17 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath)
     return out;
 }
 
+void setSafetySettings()
+{
+    gstrSettingTbl.redim(0, 2, 0, 1);
+    const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
+    const char* values[] = {"20", "25", "35"};
+    for (int i = 0; i < 3; ++i) {
+        gstrSettingTbl(i, 0) = keys[i];
+        gstrSettingTbl(i, 1) = values[i];
+    }
+}
+
 void closeAllForms()
 {
     for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
