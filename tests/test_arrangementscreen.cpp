@@ -828,11 +828,31 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         EXPECT_EQ(g->fixedCols(), 1);
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(g->textMatrix(0, c), platform::loadResString(515 + c));
-            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblTextWidthTwips(*s, g->textMatrix(0, c))}));
+            EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth({gfdblCellWidthTwips(*g, g->textMatrix(0, c))}));
         }
         EXPECT_EQ(g->cellBackColorAt(1, 0), QColor(0xC0, 0xC0, 0xFF));
         EXPECT_EQ(g->viewport()->cursor().shape(), Qt::PointingHandCursor);
         closeAllForms();
+    }
+}
+
+TEST_F(ScreenTest, PastedDistancesGoThroughTheKeyFilter)
+{
+    for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+        for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+            testutil::LocaleGuard lg(lang);
+            SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert" : "menu"));
+            ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+            testutil::pasteInto(s->tbM(), QStringLiteral("-1.5e3 mm 42"), by);
+            EXPECT_FALSE(s->tbM()->property("pasteMenuMissing").toBool());
+            // The box keeps its length limit of 10 characters.
+            EXPECT_EQ(s->tbM()->text(), lang == QLocale::German ? QStringLiteral("0105030000") : QStringLiteral("01.5030000"));
+            s->tbN()->setText(QStringLiteral("1"));
+            s->tbN()->end(false);
+            testutil::pasteInto(s->tbN(), QStringLiteral("20"), by);
+            EXPECT_EQ(s->tbN()->text(), QStringLiteral("120"));
+            closeAllForms();
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +34,7 @@
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
+#include "windows.h"
 
 using platform::Build;
 using platform::twipsToPx;
@@ -261,6 +264,39 @@ TEST_F(EvaluationScreen, TickCalculateAndReadTheGridUnderBothSettings)
             testutil::resetAll();
             SetUp();
         }
+    }
+}
+
+TEST_F(EvaluationScreen, SeriesAndSizeStayInViewWhenTheGridScrollsRight)
+{
+    // Every size of the sample database evaluated, with the optional columns.
+    for (Build build : {Build::German, Build::English}) {
+        testutil::BuildGuard bg(build);
+        testutil::resetAll();
+        FrmAuswertung* f = nullptr;
+        for (const testutil::ProgramWindow& w : testutil::programWindows())
+            if (QLatin1String(w.name) == QLatin1String("FrmAuswertung"))
+                f = qobject_cast<FrmAuswertung*>(w.open());
+        ASSERT_NE(f, nullptr) << testutil::shownMessages().toStdString();
+        ASSERT_GT(f->MSFlexGrid1->rows(), 10);
+        QScrollBar* bar = f->MSFlexGrid1->horizontalScrollBar();
+        QCoreApplication::processEvents();  // the grid lays itself out
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->value(), 0);  // the verdict needs scrolling
+
+        // The series and size columns are still at the grid's left edge.
+        QTableView* fixed = f->MSFlexGrid1->fixedColumnView();
+        ASSERT_TRUE(fixed->isVisible());
+        EXPECT_EQ(fixed->x(), f->MSFlexGrid1->frameWidth());
+        EXPECT_FALSE(fixed->isColumnHidden(0));
+        EXPECT_FALSE(fixed->isColumnHidden(1));
+        EXPECT_TRUE(fixed->isColumnHidden(2));
+        EXPECT_EQ(fixed->columnViewportPosition(0), 0);
+        EXPECT_EQ(fixed->width(), f->MSFlexGrid1->columnWidth(0) + f->MSFlexGrid1->columnWidth(1));
+        EXPECT_EQ(f->MSFlexGrid1->colAtPoint(f->MSFlexGrid1->cellCenter(1, 1)), 1);
+        EXPECT_EQ(fixed->model()->index(0, 0).data().toString(), f->MSFlexGrid1->textMatrix(1, 0));
+        testutil::resetAll();
     }
 }
 
@@ -834,7 +870,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Calculate, then Next.
     actionNamed(arrangement, "Berechnen")->trigger();
-    ASSERT_TRUE(platform::MessageBox::shown().empty());
+    ASSERT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
     ASSERT_GT(gstrResults.rowCount(), 0);
     actionNamed(arrangement, "MenüWeiter")->trigger();
     auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm("FrmAuswertung"));

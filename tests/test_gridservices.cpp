@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -173,17 +174,19 @@ TEST_F(GridServices, FitWidthArithmetic)
         EXPECT_EQ(gfintFitColumnWidth(c.widths), c.expected) << (c.widths.empty() ? -1.0 : c.widths[0]);
 }
 
-TEST_F(GridServices, FitColumnsMeasuresWithTheWindowFontAndSetsMergeFlags)
+TEST_F(GridServices, FitColumnsMeasuresWithTheCellFontAndPaddingAndSetsMergeFlags)
 {
     LoadGridWindow w({{QStringLiteral("X +"), QStringLiteral("1000"), QString(), QString(), QString()}});
     w.grid->setTextMatrix(0, 2, QString());
     QFont big = w.grid->font();
     big.setPointSize(40);
-    w.grid->setFont(big);  // the grid's own font must not count
+    w.grid->setFont(big);  // the cells are drawn in the grid's font: that one counts
     gsubFitColumns(w.window, *w.grid, true);
 
-    const double header0 = gfdblTextWidthTwips(w.window, QStringLiteral("H0"));
-    const double x = gfdblTextWidthTwips(w.window, QStringLiteral("X +"));
+    const double header0 = gfdblCellWidthTwips(*w.grid, QStringLiteral("H0"));
+    const double x = gfdblCellWidthTwips(*w.grid, QStringLiteral("X +"));
+    EXPECT_GT(x, gfdblTextWidthTwips(w.window, QStringLiteral("X +")) * 3);
+    EXPECT_DOUBLE_EQ(x, gfdblTextWidthTwips(*w.grid, QStringLiteral("X +")) + platform::pxToTwips(w.grid->cellPadding()));
     EXPECT_EQ(w.grid->colWidth(0), gfintFitColumnWidth({header0, x}));
     EXPECT_EQ(w.grid->colWidth(2), 0);  // no text at all
     EXPECT_GT(w.grid->colWidth(1), 0);
@@ -551,4 +554,51 @@ TEST_F(GridServices, FlexGridReportsTheCellUnderTheMouse)
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(grid->row(), 2);
     EXPECT_EQ(grid->col(), 3);
+}
+
+TEST_F(GridServices, FixedColumnsStayInViewWhenTheGridScrollsSideways)
+{
+    for (int fixed : {1, 2}) {
+        SCOPED_TRACE(fixed);
+        QWidget window;
+        window.resize(400, 300);
+        auto* grid = new FlexGrid(&window);
+        grid->setGeometry(0, 0, 360, 200);
+        grid->setCols(9);
+        grid->setRows(4);
+        grid->setFixedCols(fixed);
+        for (int c = 0; c < 9; ++c) {
+            grid->setColWidth(c, 1200);
+            for (int r = 0; r < 4; ++r)
+                grid->setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+
+        // Every fixed column is still drawn where it was, pale blue, and the
+        // mouse over it finds it; the first scrolled column lies beside them.
+        const QImage shot = grid->grab().toImage();
+        for (int c = 0; c <= fixed; ++c) {
+            const QPoint centre = grid->cellCenter(2, c);
+            const int x = platform::twipsToPx(1200) * c + platform::twipsToPx(1200) / 2 + grid->frameWidth();
+            if (c < fixed) {
+                EXPECT_NEAR(centre.x(), x, 1) << c;
+                EXPECT_EQ(shot.pixelColor(centre.x() - platform::twipsToPx(500), centre.y()), platform::vbColor(0xFFC0C0)) << c;
+                QTest::mouseMove(grid->viewport(), QPoint(grid->viewport()->width() - 2, 2));
+                QTest::mouseMove(grid->fixedColumnView()->viewport(),
+                    grid->fixedColumnView()->viewport()->mapFrom(grid, centre));
+                EXPECT_EQ(grid->mouseRow(), 2);
+                EXPECT_EQ(grid->mouseCol(), c);
+            } else {
+                // Beyond the fixed columns the grid shows the columns scrolled in.
+                const int under = grid->colAtPoint(QPoint(x, centre.y()));
+                EXPECT_GT(under, fixed);
+                EXPECT_NE(shot.pixelColor(x, centre.y()), platform::vbColor(0xFFC0C0));
+            }
+        }
+    }
 }

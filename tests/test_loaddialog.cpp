@@ -166,6 +166,35 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
     d->cmdExit_Click();
 }
 
+TEST_F(LoadDialog, PastedTextGoesThroughTheKeyFilter)
+{
+    const struct {
+        QLocale::Language lang;
+        int box;
+        QString pasted;
+        QString text;
+    } cases[] = {
+        {QLocale::German, 1, QStringLiteral("1.5e3"), QStringLiteral("10503")},
+        {QLocale::German, 1, QStringLiteral("-12,5"), QStringLiteral("-12,5")},
+        {QLocale::English, 2, QStringLiteral("-12,5"), QStringLiteral("-1205")},
+        {QLocale::English, 0, QStringLiteral("-3E+38"), QStringLiteral("030038")},  // no minus in the force box
+        {QLocale::German, 3, QStringLiteral("7\n8"), QStringLiteral("78")},
+    };
+    for (testutil::PasteBy by : {testutil::PasteBy::ShiftInsert, testutil::PasteBy::ContextMenu}) {
+        for (const auto& c : cases) {
+            testutil::LocaleGuard lg(c.lang);
+            SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert " : "menu ")
+                                            << c.pasted.toStdString());
+            DialogEingabe* d = open(QStringLiteral("X +"));
+            QLineEdit* box = d->tbKrfXYZ(c.box);
+            testutil::pasteInto(box, c.pasted, by);
+            EXPECT_FALSE(box->property("pasteMenuMissing").toBool());
+            EXPECT_EQ(box->text(), c.text);
+            d->cmdExit_Click();
+        }
+    }
+}
+
 TEST_F(LoadDialog, DialogKeyRuleTable)
 {
     const struct {
@@ -209,8 +238,8 @@ TEST_F(LoadDialog, FirstLoadFillsRowOneAndTheNextIsAppended)
     EXPECT_EQ(Qt::Alignment(master->grid()->item(0, 0)->textAlignment()) & Qt::AlignHorizontal_Mask,
         Qt::AlignHCenter);
     const int width1 = master->grid()->colWidth(1);
-    EXPECT_EQ(width1, gfintFitColumnWidth({gfdblTextWidthTwips(*master, master->grid()->textMatrix(0, 1)),
-                          gfdblTextWidthTwips(*master, QStringLiteral("500"))}));
+    EXPECT_EQ(width1, gfintFitColumnWidth({gfdblCellWidthTwips(*master->grid(), master->grid()->textMatrix(0, 1)),
+                          gfdblCellWidthTwips(*master->grid(), QStringLiteral("500"))}));
 
     d = open(QStringLiteral("- Z"));
     type(d, {QStringLiteral("1000"), QStringLiteral("5"), QStringLiteral("6"), QString()});
@@ -369,9 +398,9 @@ TEST_F(LoadDialog, TheHintScrollsLeftAndComesBackFromTheRight)
     // It came back on the first tick that took it wholly out of the strip.
     EXPECT_GE(previous + width, 0.0);
     EXPECT_LT(previous - 33.0 + width, 0.0);
-    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), 4935.0);
+    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), DialogEingabe::kStripWidthTwips);
     d->tmrSchrift_Timer();
-    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), 4902.0);
+    EXPECT_DOUBLE_EQ(d->hintLeftTwips(), DialogEingabe::kStripWidthTwips - 33.0);
 
     // The timer drives it by itself.
     const double before = d->hintLeftTwips();

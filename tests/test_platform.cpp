@@ -2,7 +2,10 @@
 // the collection of loaded forms and colour values.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cmath>
@@ -256,3 +259,32 @@ TEST(Units, ColourValuesAreBlueGreenRed)
 }
 
 } // namespace
+
+TEST(QtTranslations, MessageBoxButtonsSpeakTheBuildsLanguage)
+{
+    // A real message box (not the scripted one): its Yes and No buttons come
+    // from Qt's own translations in the German build.
+    struct Case {
+        Build build;
+        const char* yes;
+        const char* no;
+    } cases[] = {{Build::German, "&Ja", "&Nein"}, {Build::English, "&Yes", "&No"}};
+    for (const Case& c : cases) {
+        testutil::BuildGuard guard(c.build);
+        MessageBox::setScripted(false);
+        QString yes, no;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const int answer = msgBox(QStringLiteral("?"), vbYesNo | vbQuestion);
+        MessageBox::setScripted(true);
+        EXPECT_EQ(answer, vbNo);
+        EXPECT_EQ(yes, QString::fromUtf8(c.yes));
+        EXPECT_EQ(no, QString::fromUtf8(c.no));
+    }
+}

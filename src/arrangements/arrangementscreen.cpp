@@ -1,10 +1,10 @@
 #include "arrangements/arrangementscreen.h"
+#include "platform/widgetutil.h"
 #include "shell/headerband.h"
 #include "shell/toolbar.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QToolBar>
 
 #include <optional>
@@ -309,6 +308,7 @@ void ArrangementScreen::buildGrid(QWidget* central)
     for (int c = 1; c < 5; ++c)
         m_grid->setFixedAlignment(c, platform::FlexGrid::AlignCenterCenter);
     m_grid->viewport()->setCursor(Qt::PointingHandCursor);
+    m_grid->fixedColumnView()->viewport()->setCursor(Qt::PointingHandCursor);
     connect(m_grid, &platform::FlexGrid::mouseMoved, this,
         [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF) { guarded([this] { MSFlexGrid1_MouseMove(); }); });
     connect(m_grid, &platform::FlexGrid::mousePressed, this,
@@ -387,8 +387,7 @@ void ArrangementScreen::formLoad()
     resize(m_designSize);
     setMinimumSize(m_designSize);
     setMaximumSize(m_designSize);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreWindow(*this);
 }
 
 void ArrangementScreen::sSetLayout()
@@ -642,7 +641,10 @@ void ArrangementScreen::sShowSerieLoads(int index)
     for (int i = 0; i < 5; ++i)
         if (d.labelSet[static_cast<size_t>(i)])
             if (QLabel* l = labFo(i))
+            {
                 l->setText(d.labels[static_cast<size_t>(i)]);
+                platform::widenToText(*l);
+            }
     const int32_t mark = gflngSetColor(gintEdition, 702);
     for (size_t k = 0; k < d.marked.size(); ++k)
         if (d.marked[k] && k < m_shpMaxBel.size())

@@ -1,7 +1,15 @@
 #include "arrangements/keyfilters.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
 
 #include "platform/regional.h"
 
@@ -63,14 +71,83 @@ ZeroKeyFilter::ZeroKeyFilter(Rule rule, std::function<void()> nextField, QObject
 {
 }
 
+QString ZeroKeyFilter::filteredText(QObject* target, const QString& text) const
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        switch (m_rule(target, c)) {
+        case KeyVerdict::Pass:
+            out += c;
+            break;
+        case KeyVerdict::Zero:
+            out += QLatin1Char('0');
+            break;
+        case KeyVerdict::NextField:
+            break;
+        }
+    }
+    return out;
+}
+
+void ZeroKeyFilter::paste(QLineEdit* edit) const
+{
+    if (!edit || edit->isReadOnly())
+        return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard ? clipboard->text() : QString();
+    if (!text.isEmpty())
+        edit->insert(filteredText(edit, text));
+}
+
+QMenu* ZeroKeyFilter::contextMenu(QLineEdit* edit) const
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    // The standard menu's Paste is known by its (translated) text, which is
+    // followed by a tab and the shortcut.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, edit, [this, edit] { paste(edit); });
+    }
+    return menu;
+}
+
 bool ZeroKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const QChar c = typedChar(*static_cast<QKeyEvent*>(event));
-    if (c.isNull())
-        return false;
     auto* edit = qobject_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        break;
+    case QEvent::ContextMenu:
+        if (edit) {
+            const std::unique_ptr<QMenu> menu(contextMenu(edit));
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return edit != nullptr;
+    default:
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QChar c = typedChar(*key);
+    if (c.isNull()) {
+        // Shift+Insert pastes without typing a character. (Ctrl+V types
+        // character 22, which the rule itself decides on.)
+        if (edit && key->matches(QKeySequence::Paste)) {
+            paste(edit);
+            return true;
+        }
+        return false;
+    }
     switch (m_rule(watched, c)) {
     case KeyVerdict::Pass:
         return false;

@@ -9,6 +9,8 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
+class QMenu;
 
 enum class KeyVerdict {
     Pass,       // the key is typed as it is
@@ -35,11 +37,26 @@ QChar typedChar(const QKeyEvent& event);
 // inserts "0" (replacing the selection, within the box's length limit) and
 // swallows the key; "NextField" calls `nextField` and swallows the key.
 // Watched widgets that are no line edits only react to NextField.
+//
+// Text can also reach a line edit without a character key: Shift+Insert and
+// the context menu's Paste. Both go through the same rule, character by
+// character, as if the text were typed (see `filteredText`); text dropped
+// with the mouse is not taken.
 class ZeroKeyFilter : public QObject {
     Q_OBJECT
 public:
     using Rule = std::function<KeyVerdict(QObject* target, QChar c)>;
     ZeroKeyFilter(Rule rule, std::function<void()> nextField, QObject* parent);
+
+    // The text typing `text` into `target` would leave: allowed characters
+    // stay, the others become "0"; line breaks and other control characters
+    // are dropped.
+    QString filteredText(QObject* target, const QString& text) const;
+    // Pastes the clipboard's text into `edit` through the rule.
+    void paste(QLineEdit* edit) const;
+    // The line edit's context menu with its Paste going through the rule.
+    // The caller owns the menu.
+    QMenu* contextMenu(QLineEdit* edit) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

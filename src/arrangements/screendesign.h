@@ -14,9 +14,10 @@
 #include "arrangements/drawing.h"
 #include "arrangements/loadcalc.h"
 
-// Sizes of the direction and result labels and of the distance boxes.
+// Sizes of the direction and result labels and of the distance boxes (which
+// hold ten digits in the design font).
 inline constexpr double kLabelWidth = 510, kLabelHeight = 255;
-inline constexpr double kBoxWidth = 900, kBoxHeight = 285;
+inline constexpr double kBoxWidth = 1080, kBoxHeight = 285;
 
 using LineStyle = LineWidget::Style;
 

@@ -243,14 +243,16 @@ FrmAuswertung::FrmAuswertung()
 
     LabUebBel = new QLabel(FreBelArt);
     LabUebBel->setObjectName(QStringLiteral("LabUebBel"));
-    placeTwips(LabUebBel, 0, 0, 2295, 255);
+    // The heading strip lies inside the frame line.
+    const QRect inside = FreBelArt->contentsRect();
+    LabUebBel->setGeometry(inside.x(), inside.y(), inside.width(), twipsToPx(255));
     setBackground(LabUebBel, QColor(192, 192, 255));
 
     ProgressBar1 = new QProgressBar(FreBelArt);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    placeTwips(ProgressBar1, 0, 0, 2295, 255);
+    ProgressBar1->setGeometry(LabUebBel->geometry());
     ProgressBar1->hide();
 
     auto* group = new QButtonGroup(this);

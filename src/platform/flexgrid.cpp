@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -65,7 +68,86 @@ FlexGrid::FlexGrid(QWidget* parent)
 
     setColumnCount(2);
     setRowCount(1);
+    buildFixedColumnView();
     restyleAll();
+}
+
+void FlexGrid::buildFixedColumnView()
+{
+    // The fixed columns are drawn a second time by a view laid over the
+    // grid's left edge. It shares the grid's cells and scrolls up and down
+    // with it, but never sideways.
+    m_frozen = new QTableView(this);
+    m_frozen->setObjectName(QStringLiteral("fixedColumns"));
+    m_frozen->setModel(model());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
+    m_frozen->setWordWrap(false);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->verticalHeader()->setMinimumSectionSize(1);
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->horizontalHeader()->setMinimumSectionSize(0);
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->horizontalHeader()->setHighlightSections(false);
+    m_frozen->horizontalHeader()->setSectionsClickable(false);
+    m_frozen->horizontalHeader()->setStyleSheet(horizontalHeader()->styleSheet());
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(verticalScrollMode());
+    m_frozen->setStyleSheet(QStringLiteral("QTableView { border: none; border-right: 1px solid #808080; }"));
+
+    m_frozen->viewport()->setMouseTracking(true);
+    m_frozen->horizontalHeader()->setMouseTracking(true);
+    m_frozen->horizontalHeader()->viewport()->setMouseTracking(true);
+    m_frozen->viewport()->installEventFilter(this);
+    m_frozen->horizontalHeader()->viewport()->installEventFilter(this);
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFixedColumnView(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+        [this](int logical, int, int size) { m_frozen->setRowHeight(logical, size); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFixedColumnView(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateFixedColumnView(); });
+    updateFixedColumnView();
+}
+
+void FlexGrid::updateFixedColumnView()
+{
+    if (!m_frozen)
+        return;
+    int width = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool fixed = c < m_fixedCols;
+        m_frozen->setColumnHidden(c, !fixed);
+        if (fixed) {
+            m_frozen->setColumnWidth(c, columnWidth(c));
+            width += columnWidth(c);
+        }
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        m_frozen->setRowHeight(r, rowHeight(r));
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_frozen->setIconSize(iconSize());
+    const int frame = frameWidth();
+    const int height = viewport()->height() + horizontalHeader()->height();
+    m_frozen->setGeometry(frame, frame, std::min(width, viewport()->width()), height);
+    m_frozen->setVisible(m_fixedCols > 0 && width > 0);
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    updateFixedColumnView();
+}
+
+const QTableView* FlexGrid::viewOfColumn(int col) const
+{
+    return m_frozen && m_frozen->isVisible() && col >= 0 && col < m_fixedCols ? m_frozen : this;
 }
 
 int FlexGrid::rows() const { return rowCount() + 1; }
@@ -102,6 +184,7 @@ void FlexGrid::setCols(int cols)
     if (m_col > cols - 1)
         m_col = cols - 1;
     restyleAll();
+    updateFixedColumnView();
 }
 
 void FlexGrid::setFixedCols(int n)
@@ -112,6 +195,7 @@ void FlexGrid::setFixedCols(int n)
     if (m_col < n)
         m_col = n;
     restyleAll();
+    updateFixedColumnView();
 }
 
 void FlexGrid::checkCell(int row, int col) const
@@ -204,8 +288,10 @@ void FlexGrid::setCellPicture(const QPixmap& picture)
         it->setData(Qt::DecorationRole, QVariant());
         return;
     }
-    if (picture.width() > iconSize().width() || picture.height() > iconSize().height())
+    if (picture.width() > iconSize().width() || picture.height() > iconSize().height()) {
         setIconSize(picture.size().expandedTo(iconSize()));
+        updateFixedColumnView();
+    }
     it->setData(Qt::DecorationRole, picture);
 }
 
@@ -364,21 +450,33 @@ int FlexGrid::rowAtPoint(const QPoint& gridPos) const
 
 int FlexGrid::colAtPoint(const QPoint& gridPos) const
 {
+    // Over the fixed columns the view that keeps them in place answers.
+    if (m_frozen && m_frozen->isVisible() && m_frozen->geometry().contains(gridPos)) {
+        const int c = m_frozen->columnAt(m_frozen->viewport()->mapFrom(this, gridPos).x());
+        if (c >= 0)
+            return c;
+    }
     const QPoint vp = viewport()->mapFrom(this, gridPos);
     if (vp.x() < 0 || vp.x() >= viewport()->width())
         return -1;
     return columnAt(vp.x());
 }
 
+int FlexGrid::cellPadding() const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * margin + (showGrid() ? 1 : 0);
+}
+
 QPoint FlexGrid::cellCenter(int row, int col) const
 {
-    const int x = columnViewportPosition(col) + columnWidth(col) / 2;
-    if (row == 0) {
-        const QRect header = horizontalHeader()->geometry();
-        return QPoint(viewport()->mapTo(this, QPoint(x, 0)).x(), header.center().y());
-    }
+    const QTableView* view = viewOfColumn(col);
+    const int x = view->columnViewportPosition(col) + view->columnWidth(col) / 2;
+    const int gridX = view->viewport()->mapTo(this, QPoint(x, 0)).x();
+    if (row == 0)
+        return QPoint(gridX, horizontalHeader()->geometry().center().y());
     const int y = rowViewportPosition(row - 1) + rowHeight(row - 1) / 2;
-    return viewport()->mapTo(this, QPoint(x, y));
+    return QPoint(gridX, viewport()->mapTo(this, QPoint(0, y)).y());
 }
 
 Qt::Alignment FlexGrid::qtAlignment(int alignment, const QString& text)
@@ -408,7 +506,8 @@ void FlexGrid::trackMouse(const QPoint& gridPos)
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ours = watched == viewport() || watched == horizontalHeader()->viewport();
+    const bool ours = watched == viewport() || watched == horizontalHeader()->viewport()
+        || (m_frozen && (watched == m_frozen->viewport() || watched == m_frozen->horizontalHeader()->viewport()));
     if (ours && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = static_cast<QWidget*>(watched);

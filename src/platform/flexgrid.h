@@ -4,7 +4,9 @@
 // Rows and columns are counted as the program counts them: row 0 is the
 // header row (the one fixed row, shown in the table's horizontal header, so it
 // stays in view when the rows scroll), rows 1 to Rows - 1 are the data rows.
-// The first FixedCols columns are fixed columns. Fixed cells are pale blue
+// The first FixedCols columns are fixed columns: they stay in view when the
+// grid scrolls sideways (a second view over the left edge shows them, sharing
+// the grid's cells and its vertical scrolling). Fixed cells are pale blue
 // (0xFFC0C0). Column widths are in twips. The current cell (Row, Col) is the
 // grid's own and is moved only by the program and by a click on a cell.
 //
@@ -114,6 +116,9 @@ public:
     // Row and column at a point given in the grid's own pixel coordinates (-1: none).
     int rowAtPoint(const QPoint& gridPos) const;
     int colAtPoint(const QPoint& gridPos) const;
+    // Pixels a cell takes beside its text: the item view's margin on each side
+    // and the grid line.
+    int cellPadding() const;
     // The centre of a cell in the grid's own pixel coordinates (for tests and hints).
     QPoint cellCenter(int row, int col) const;
 
@@ -125,10 +130,19 @@ signals:
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF twips);
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF twips);
 
+public:
+    // The view that keeps the fixed columns in place (hidden without fixed columns).
+    QTableView* fixedColumnView() const { return m_frozen; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildFixedColumnView();
+    void updateFixedColumnView();
+    // The view (grid or fixed-column view) that shows `col`.
+    const QTableView* viewOfColumn(int col) const;
     QTableWidgetItem* cellItem(int row, int col) const;
     QTableWidgetItem* createdItem(int row, int col);
     void styleItem(QTableWidgetItem* it, int row, int col) const;
@@ -136,6 +150,7 @@ private:
     void checkCell(int row, int col) const;
     void trackMouse(const QPoint& gridPos);
 
+    QTableView* m_frozen = nullptr;
     int m_fixedCols = 1;
     int m_row = 1;
     int m_col = 1;

@@ -1,4 +1,5 @@
 #include "platform/forms.h"
+#include "platform/widgetutil.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -75,6 +76,9 @@ void Form::showForm(bool modal)
     load();
     if (m_unloaded)
         return;
+    // A window that has not placed itself opens centred on the screen.
+    if (isWindow() && !testAttribute(Qt::WA_Moved))
+        centreWindow(*this);
     if (!modal) {
         show();
         bringToFront(this);

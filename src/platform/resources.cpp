@@ -1,5 +1,10 @@
 #include "platform/resources.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
 #include "platform/vberror.h"
 
 #include <QFile>
@@ -70,7 +75,38 @@ const QMap<int, QString>& stringTable(Build build)
     return build == Build::German ? de : en;
 }
 
-void setBuild(Build build) { g_build = build; }
+// Qt's own texts (the buttons of message boxes, the file and print dialogs)
+// in the build's language, from Qt's translation files ("qtbase_de.qm" of
+// the system's Qt). The English build uses Qt's built-in texts.
+static void useQtTranslations(Build build)
+{
+    // One translator, owned by the application object, loaded once.
+    static QPointer<QTranslator> german;
+    static bool installed = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (build == Build::German && !german) {
+        german = new QTranslator(app);
+        if (!german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qWarning("Qt's German translations (qtbase_de.qm) were not found: standard dialogs stay English.");
+        installed = false;
+    }
+    if (!german)
+        return;
+    const bool wanted = build == Build::German && !german->isEmpty();
+    if (wanted && !installed)
+        QCoreApplication::installTranslator(german);
+    else if (!wanted && installed)
+        QCoreApplication::removeTranslator(german);
+    installed = wanted;
+}
+
+void setBuild(Build build)
+{
+    g_build = build;
+    useQtTranslations(build);
+}
 Build currentBuild() { return g_build; }
 
 VersionInfo programVersion()

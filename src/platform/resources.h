@@ -16,7 +16,9 @@ namespace platform {
 enum class Build { German, English };
 
 // Selects the string table and version revision of a build (German: revision 8,
-// English: revision 7). The English build is selected until this is called.
+// English: revision 7), and the language of Qt's own texts in the standard
+// dialogs (German from Qt's translation files, English built in). The English
+// build is selected until this is called.
 void setBuild(Build build);
 Build currentBuild();
 

@@ -1,7 +1,16 @@
 #include "platform/widgetutil.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/units.h"
 
@@ -25,6 +34,48 @@ void setTextColor(QWidget* w, const QColor& color)
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, color);
     w->setPalette(pal);
+}
+
+void useDesignFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+void centreWindow(QWidget& window, std::optional<QRect> area)
+{
+    if (!area) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        area = screen->availableGeometry();
+    }
+    // The size the window will show with: its layout (menu bar included) done.
+    window.ensurePolished();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const QSize size = window.frameGeometry().size().expandedTo(window.size());
+    const QPoint centred = area->center() - QPoint(size.width() / 2, size.height() / 2);
+    window.move(std::max(centred.x(), area->left()), std::max(centred.y(), area->top()));
+}
+
+void widenToText(QLabel& label)
+{
+    const int margins = label.width() - label.contentsRect().width() + 2 * label.margin();
+    const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text()) + margins;
+    if (needed <= label.width())
+        return;
+    const int extra = needed - label.width();
+    QRect r = label.geometry();
+    if (label.alignment() & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else if (label.alignment() & Qt::AlignHCenter)
+        r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        r.setRight(r.right() + extra);
+    label.setGeometry(r);
 }
 
 QString labelText(QString text)

@@ -1,8 +1,12 @@
 #pragma once
 // Small helpers the windows share for placing and dressing their controls.
 #include <QColor>
+#include <QRect>
 #include <QString>
 
+#include <optional>
+
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -13,6 +17,21 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
 void setBackground(QWidget* w, const QColor& color);
 // Text colour of a control.
 void setTextColor(QWidget* w, const QColor& color);
+// The windows' design font, "MS Sans Serif" 8 pt, as the font the setup
+// installs with the same widths as Arial (Liberation Sans, 8.25 pt), for the
+// whole program: the control sizes of the design are measured against it, so
+// texts fit whatever the desktop's own font is.
+void useDesignFont();
+
+// Moves a top-level window so that it stands centred on `area`, by default
+// the available area of the primary screen. A window larger than the area
+// keeps its top left corner inside it, so its title bar stays reachable.
+// (Without a window manager new windows would stay in the top left corner.)
+void centreWindow(QWidget& window, std::optional<QRect> area = std::nullopt);
+// Widens a one-line label whose text has grown beyond it (a long number), on
+// the side its alignment leaves free: a left-aligned label grows to the
+// right, a right-aligned one to the left, a centred one on both sides.
+void widenToText(QLabel& label);
 // A caption as a label shows it: a carriage return is a line break.
 QString labelText(QString text);
 

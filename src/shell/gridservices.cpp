@@ -75,13 +75,22 @@ double gfdblTextWidthTwips(const QWidget& frm, const QString& text)
     return widest * platform::pxToTwips(1);
 }
 
-void gsubFitColumns(const QWidget& frm, platform::FlexGrid& grid, bool bMerge)
+double gfdblCellWidthTwips(const platform::FlexGrid& grid, const QString& text)
 {
+    if (text.isEmpty())
+        return 0.0;
+    return gfdblTextWidthTwips(grid, text) + grid.cellPadding() * platform::pxToTwips(1);
+}
+
+void gsubFitColumns([[maybe_unused]] const QWidget& frm, platform::FlexGrid& grid, bool bMerge)
+{
+    // The window's font is not the one the cells are drawn in: measuring
+    // with it cut the widest texts ("YT…").
     grid.setRedraw(false);
     for (int c = 0; c < grid.cols(); ++c) {
         std::vector<double> widths;
         for (int r = 0; r < grid.rows(); ++r)
-            widths.push_back(gfdblTextWidthTwips(frm, grid.textMatrix(r, c)));
+            widths.push_back(gfdblCellWidthTwips(grid, grid.textMatrix(r, c)));
         try {
             grid.setColWidth(c, gfintFitColumnWidth(widths));
         } catch (const VbError&) {

@@ -39,9 +39,15 @@ int16_t gfintFitColumnWidth(const std::vector<double>& textWidthsTwips);
 // window's font, not the grid's); the widest line of a text of several lines.
 double gfdblTextWidthTwips(const QWidget& frm, const QString& text);
 
+// The width a cell needs for a text in twips: the text measured with the
+// font the grid draws its cells in, plus the cell's margins and grid line
+// (0 for an empty text).
+double gfdblCellWidthTwips(const platform::FlexGrid& grid, const QString& text);
+
 // Sets every column of the grid to the width of its widest cell text (header
-// included), measured with the font of `frm`, and the columns' merge flag.
-// Errors are passed over step by step.
+// included) and the columns' merge flag. The texts are measured as the grid
+// draws them (its font and cell margins), so the widest one shows in full;
+// `frm` is the window the grid is on. Errors are passed over step by step.
 void gsubFitColumns(const QWidget& frm, platform::FlexGrid& grid, bool bMerge);
 
 // Copies the load rows of frm's grid "MSFlexGrid1" into gstrForces, formatted

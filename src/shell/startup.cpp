@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/forms.h"
+#include "platform/widgetutil.h"
 #include "shell/database.h"
 #include "shell/frmlogo.h"
 #include "shell/globals.h"
@@ -13,6 +14,7 @@
 int runProgram(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);
+    platform::useDesignFont();
     // Every query that asks for it shows the busy window first.
     setBusyWindowHook(showBusyWindow);
 

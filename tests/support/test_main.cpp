@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "platform/widgetutil.h"
 #include "shell/globals.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::setBuild(platform::Build::English);
+    platform::useDesignFont();
     platform::MessageBox::setScripted(true);
     platform::setEndProgramHandler([](int code) { throw platform::ProgramEnded{code}; });
     resetGlobals();

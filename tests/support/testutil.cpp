@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -148,6 +156,42 @@ void resetAll()
     platform::setPrintSetupHandler({});
     platform::clearSaveFileNames();
     resetGlobals();
+}
+
+QString shownMessages()
+{
+    QString out;
+    for (const auto& m : platform::MessageBox::shown())
+        out += m.title + QStringLiteral(": ") + m.text + QLatin1Char('\n');
+    return out;
+}
+
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    if (by == PasteBy::ShiftInsert) {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    }
+    // The menu runs its own loop: choose Paste from inside it.
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                a->trigger();
+                chosen = true;
+            }
+        menu->close();
+    });
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &event);
+    if (!chosen)
+        edit->setProperty("pasteMenuMissing", true);
 }
 
 } // namespace testutil

@@ -8,6 +8,8 @@
 
 #include "platform/resources.h"
 
+class QLineEdit;
+
 namespace testutil {
 
 // Pins the regional settings (and optionally the build) for the lifetime of the guard.
@@ -65,6 +67,13 @@ void setSafetySettings();
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
+// The two ways text is pasted into a box without typing it.
+enum class PasteBy { ShiftInsert, ContextMenu };
+// Puts `text` on the clipboard and pastes it into `edit` the given way (the
+// context menu is opened with a real context-menu event and its Paste chosen).
+void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// The messages shown so far, "title: text" one a line (for failure output).
+QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
 void resetAll();
 

@@ -1,12 +1,11 @@
 #include "arrangements/cassette/loaddialog.h"
+#include "platform/widgetutil.h"
 #include "shell/editionpictures.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,6 +28,9 @@ using platform::VbError;
 
 namespace {
 const QString kName = QStringLiteral("DialogEingabe");
+// Twips added to the design width of the boxes (930 twips do not hold twelve
+// digits in Liberation Sans).
+constexpr double kBoxWidening = 330;
 
 QRect twipsRect(double x, double y, double w, double h)
 {
@@ -64,7 +66,9 @@ DialogEingabe::DialogEingabe(QWidget* parent)
     m_frame1 = new QFrame(central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFrameShape(QFrame::StyledPanel);
-    m_frame1->setGeometry(twipsRect(60, 0, 3795, 1650));
+    // The boxes are wide enough for their twelve characters in the design
+    // font; the frame, the buttons and the window grow with them.
+    m_frame1->setGeometry(twipsRect(60, 0, 3795 + kBoxWidening, 1650));
 
     // Rows from the top: the force, then X, Y and Z; Label1(3) is the force's caption.
     const std::array<int, 4> captionOfBox{3, 0, 1, 2};
@@ -77,7 +81,7 @@ DialogEingabe::DialogEingabe(QWidget* parent)
 
         auto* box = new QLineEdit(m_frame1);
         setArrayElement(box, QStringLiteral("tbKrfXYZ"), i);
-        box->setGeometry(twipsRect(2760, top, 930, 285));
+        box->setGeometry(twipsRect(2760, top, 930 + kBoxWidening, 285));
         box->setMaxLength(12);
         setBoxColor(box, platform::kVbSysTooltip);
         m_tb[static_cast<size_t>(i)] = box;
@@ -85,12 +89,12 @@ DialogEingabe::DialogEingabe(QWidget* parent)
 
     m_cmdOK = new QPushButton(QStringLiteral("&Ok"), central);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(twipsRect(3975, 120, 1005, 615));
+    m_cmdOK->setGeometry(twipsRect(3975 + kBoxWidening, 120, 1005, 615));
     m_cmdOK->setAutoDefault(false);
     m_cmdOK->setCursor(Qt::PointingHandCursor);
     m_cmdExit = new QPushButton(QStringLiteral("&Exit"), central);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    m_cmdExit->setGeometry(twipsRect(3975, 855, 1005, 615));
+    m_cmdExit->setGeometry(twipsRect(3975 + kBoxWidening, 855, 1005, 615));
     m_cmdExit->setAutoDefault(false);
     m_cmdExit->setCursor(Qt::PointingHandCursor);
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -128,7 +132,7 @@ DialogEingabe::DialogEingabe(QWidget* parent)
     m_cmdOK->installEventFilter(m_keyFilter);
     m_cmdExit->installEventFilter(m_keyFilter);
 
-    setClientSizeTwips(5085, 1965);
+    setClientSizeTwips(5085 + kBoxWidening, 1965);
 }
 
 void DialogEingabe::nextField() { focusNextChild(); }
@@ -196,11 +200,10 @@ void DialogEingabe::formLoad()
         winId();
         windowHandle()->setTransientParent(m_masterForm->windowHandle());
     }
-    if (m_masterForm && m_masterForm->isVisible()) {
-        move(m_masterForm->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (m_masterForm && m_masterForm->isVisible())
+        platform::centreWindow(*this, m_masterForm->frameGeometry());
+    else
+        platform::centreWindow(*this);
     m_tmrSchrift->start();
 }
 

@@ -46,7 +46,7 @@ public:
     // Design values of the scrolling hint.
     static constexpr double kHintStartTwips = 360.0;
     static constexpr double kHintStepTwips = 33.0;
-    static constexpr double kStripWidthTwips = 4935.0;
+    static constexpr double kStripWidthTwips = 4935.0 + 330.0;
     static constexpr int kTimerIntervalMs = 30;
 
 protected:
