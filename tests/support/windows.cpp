@@ -77,6 +77,16 @@ platform::Form* evaluationWithEverySize()
     return f;
 }
 
+// The print manager over that evaluation, with its first report.
+platform::Form* printManager()
+{
+    auto* f = qobject_cast<FrmAuswertung*>(evaluationWithEverySize());
+    if (!f)
+        return nullptr;
+    f->Toolbar1_ButtonClick(QStringLiteral("Druckmanager"));
+    return platform::findLoadedForm(QStringLiteral("FrmAusdruck"));
+}
+
 platform::Form* loadDialog()
 {
     ArrangementScreen* s = calculatedScreen(CassetteArrangement::Four);
@@ -123,6 +133,7 @@ const std::vector<ProgramWindow>& programWindows()
         {"FrmEKaEDSch", [] { return static_cast<platform::Form*>(calculatedScreen(CassetteArrangement::One)); }, true},
         {"DialogEingabe", loadDialog, false},
         {"FrmAuswertung", evaluationWithEverySize, true},
+        {"FrmAusdruck", printManager, true},
     };
     return windows;
 }
