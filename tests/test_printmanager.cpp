@@ -692,3 +692,58 @@ TEST_F(PrintManager, SpeichernWritesTheReportTextInTheButtonsLanguage)
     EXPECT_TRUE(busy->isVisible());
     EXPECT_EQ(busy->windowModality(), Qt::NonModal);
 }
+
+TEST_F(PrintManager, CustomerEditionTakesCaptionAndFooterTextsFromItsSettings)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir);
+    FrmAuswertung* f = openEvaluation();
+    ASSERT_NE(f, nullptr);
+    gintEdition = kEditionCustomer;
+    testutil::setSafetySettings();
+    const int base = gstrSettingTbl.rowHi() + 1;
+    StrTable settings(0, base + 3, 0, 1);
+    for (int r = 0; r < base; ++r)
+        for (int c = 0; c < 2; ++c)
+            settings(r, c) = gstrSettingTbl(r, c);
+    // The English build: its own report texts at 170 and 174, the German ones at 173 and 175.
+    const char* rows[][2] = {{"171", "Druckverwaltung"}, {"170", "_"}, {"174", "Kunde GmbH"}, {"173", "Ohne Gewähr."}};
+    for (int r = 0; r < 4; ++r) {
+        settings(base + r, 0) = QString::fromUtf8(rows[r][0]);
+        settings(base + r, 1) = QString::fromUtf8(rows[r][1]);
+    }
+    gstrSettingTbl = settings;
+
+    // Without the customer's icon file the layout stops at the icon and the
+    // report window cannot load: both are reported, the window opens as far as it got.
+    clickTool(f->Toolbar1, f->toolbarButton("Druckmanager"));
+    FrmAusdruck* m = manager();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(platform::MessageBox::shown().size(), 2u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
+    EXPECT_EQ(platform::MessageBox::shown()[1].title, "Error Sub_Berechnungsausdruck!");
+    EXPECT_EQ(m->windowTitle(), "Druckverwaltung 2002 c");
+    m->unload();
+
+    // With it: the caption, the disclaimer and the extra footer line are the customer's.
+    ASSERT_TRUE(QDir(m_dir).mkpath("CusPic"));
+    QPixmap icon(32, 32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(m_dir + "/CusPic/101.ico", "ICO"));
+    platform::MessageBox::clearShown();
+    clickTool(f->Toolbar1, f->toolbarButton("Druckmanager"));
+    m = manager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << platform::MessageBox::shown()[0].text.toStdString();
+    EXPECT_EQ(m->texts.formText[0][2], QString());
+    EXPECT_EQ(m->texts.formText[0][3], "Kunde GmbH");
+    EXPECT_EQ(m->texts.formText[1][2], "Ohne Gewähr.");
+    EXPECT_EQ(m->texts.formText[1][3], QString());
+    // Tooltips and menu texts stay the string table's.
+    EXPECT_EQ(m->toolbarButton("Hilfe")->toolTip(), "Further information on the program");
+    ASSERT_EQ(m->reports().size(), 1u);
+    const auto words = windowWords(m->reports()[0]);
+    EXPECT_NE(findWord(words, "Kunde"), nullptr);
+    EXPECT_EQ(findWord(words, "guarantee"), nullptr);
+    QDir::setCurrent(previous);
+}
