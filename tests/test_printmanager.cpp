@@ -557,6 +557,16 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
     EXPECT_NEAR(title2->yMin - title->yMin, 15 * kPtPerMm, 0.5);
     EXPECT_NEAR(customer2->yMin - customer->yMin, 15 * kPtPerMm, 0.5);
     EXPECT_EQ(platform::programPrinter().paperSource(), QPrinter::Lower);
+
+    // The language button decides, whatever the active report shows.
+    press(m, "Sprache");
+    platform::MessageBox::setNextAnswer(platform::vbNo);
+    m->sPrint();
+    const QString german = testutil::pdfText(m_pdf);
+    EXPECT_TRUE(german.contains("Berechnungsausdruck"));
+    EXPECT_TRUE(german.contains("Vier Kassetten mit zwei Doppelschienen"));
+    EXPECT_TRUE(german.contains("Programmversion:"));
+    EXPECT_EQ(m->activeReport()->windowTitle(), "Calculation report");
 }
 
 TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
@@ -656,6 +666,7 @@ TEST_F(PrintManager, APrintoutThatStopsIsThrownAway)
     ASSERT_EQ(platform::MessageBox::shown().size(), 2u);
     EXPECT_EQ(platform::MessageBox::shown()[1].title, "Error Formular_Ausdrucken");
     EXPECT_EQ(platform::MessageBox::shown()[1].style, platform::vbCritical);
+    EXPECT_FALSE(QFileInfo::exists(m_pdf));
     // No document was left open: the next printout is a document of its own.
     press(m, "Formular");
     platform::MessageBox::clearShown();

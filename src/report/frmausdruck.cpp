@@ -1,6 +1,7 @@
 #include "report/frmausdruck.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
@@ -503,9 +504,12 @@ void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int3
             throw platform::VbError(482, QStringLiteral("Printer error"));
     } catch (const std::exception& e) {
         // A printout that stops is thrown away, not left open for the next one.
+        // A PDF file cannot be aborted by its engine: the unfinished file is removed.
         if (painter.isActive()) {
-            printer.abort();
+            const bool aborted = printer.abort();
             painter.end();
+            if (!aborted && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+                QFile::remove(printer.outputFileName());
         }
         platform::msgBox(platform::errorText(e), platform::vbCritical, resText(325));
     }
