@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "evaluation/evalcalc.h"
 #include "evaluation/evalexport.h"
+#include "evaluation/evalprint.h"
 #include "nine_sets.h"
+#include "platform/printer.h"
+#include "platform/resources.h"
 #include "platform/regional.h"
 #include "platform/shell.h"
 #include "shell/database.h"
@@ -69,5 +73,40 @@ void BM_EvaluationTextExport(benchmark::State& state)
     resetGlobals();
 }
 BENCHMARK(BM_EvaluationTextExport)->Unit(benchmark::kMicrosecond);
+
+// The direct printout of that evaluation (54 rows in both tables, three
+// pages) to a PDF file: set-up, page content, page breaks, the file written.
+void BM_EvaluationDirectPrintout(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!makeNineSetDatabase(dir.path())) {
+        state.SkipWithError("database");
+        return;
+    }
+    const auto boxes = prepareNineSets(dir.path());
+    if (!evaluation::calculateEvaluation(boxes).ok) {
+        state.SkipWithError("calculation failed");
+        return;
+    }
+    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
+    bench::fillLoads();
+    gintEdition = 1;
+    gstrKunde = {QStringLiteral("Holvek GmbH"), QStringLiteral("Beispielweg 1"), QStringLiteral("D-00000 Town"),
+        QStringLiteral("Phone"), QStringLiteral("Fax"), QString()};
+    platform::setPrinterOutputFile(dir.filePath(QStringLiteral("print.pdf")));
+    evaluation::DirectPrintSource source;
+    source.masterFormName = QStringLiteral("FrmVKaZDSch");
+    source.logo = platform::loadResPicture(151);
+    source.logoTwips = QSizeF(885, 1020);
+    report::PageFrame frame;
+    for (auto _ : state) {
+        if (!evaluation::printEvaluation(platform::programPrinter(), source, &frame))
+            state.SkipWithError("printout failed");
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("print.pdf"))).size());
+    platform::setPrinterOutputFile(QString());
+    resetGlobals();
+}
+BENCHMARK(BM_EvaluationDirectPrintout)->Unit(benchmark::kMillisecond);
 
 } // namespace

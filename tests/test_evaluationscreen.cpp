@@ -19,13 +19,19 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include "evaluation/evalexport.h"
 #include "evaluation/frmauswertung.h"
 #include "platform/filedialog.h"
+#include "report/frmkommentar.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -722,10 +728,10 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
     EXPECT_NE(platform::findLoadedForm("FrmAusdruck"), nullptr);
-    for (QAction* a : {f->MenüDrucken, f->MenüInfoDB, f->MenüVertreter})
+    for (QAction* a : {f->MenüInfoDB, f->MenüVertreter})
         a->trigger();
     const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 2u);
     for (const auto& m : shown) {
         EXPECT_EQ(m.style, platform::vbInformation);
         EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
@@ -738,6 +744,112 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     ASSERT_EQ(platform::MessageBox::shown().size(), 2u);
     for (const auto& m : platform::MessageBox::shown())
         EXPECT_EQ(m.text, platform::loadResString(326));
+}
+
+// ------------------------------------------------------------------ direct printout
+
+namespace {
+// Answers the contact entry from inside its modal loop: `act` gets the window.
+void whenContactEntryOpens(const std::function<void(FrmKommentar*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* k = qobject_cast<FrmKommentar*>(platform::findLoadedForm(QStringLiteral("FrmKommentar")));
+        ASSERT_NE(k, nullptr);
+        act(k);
+    });
+}
+} // namespace
+
+TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCalculation)
+{
+    FrmAuswertung* f = open();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    ASSERT_TRUE(f->MenüDrucken->isEnabled());
+
+    const QString pdf = m_dir + "/print.pdf";
+    platform::setPrinterOutputFile(pdf);
+    int setups = 0;
+    platform::setPrintSetupHandler([&setups](QPrinter& printer) {
+        ++setups;
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        return true;
+    });
+    whenContactEntryOpens([](FrmKommentar* k) {
+        k->tbKunde[5]->setText("buyer@example.org");
+        click(k->cmdOK);
+    });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(gstrKunde[5], "buyer@example.org");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = testutil::pdfText(pdf);
+    for (const char* t : {"Contact:", "buyer@example.org", "Required safety:", "AT15", "A-T-15", "Program version:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // Margins of this printout: 20 mm from the top and left edges of an A4 sheet without unprintable margins.
+    EXPECT_FLOAT_EQ(f->msngTop, 1134.0f);
+    EXPECT_FLOAT_EQ(f->msngLeft, 1134.0f);
+    EXPECT_FLOAT_EQ(f->msngBottom, 567.0f);
+    platform::setPrinterOutputFile(QString());
+}
+
+TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
+{
+    FrmAuswertung* f = open();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    const QString pdf = m_dir + "/print.pdf";
+    platform::setPrinterOutputFile(pdf);
+    int setups = 0;
+    platform::setPrintSetupHandler([&setups](QPrinter&) {
+        ++setups;
+        return false;
+    });
+    gstrKunde.fill("before");
+
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdExit); });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 0);
+    EXPECT_EQ(gstrKunde[0], "before");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdOK); });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    platform::setPrinterOutputFile(QString());
+}
+
+TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNothingAfterAFailure)
+{
+    FrmAuswertung* f = open();
+    click(f->chkGrSer[1]);
+    clickTool(f, "Berechnen");
+    const QString pdf = m_dir + "/print.pdf";
+    platform::setPrinterOutputFile(pdf);
+    platform::setPrintSetupHandler([](QPrinter&) { return true; });
+
+    // Another kind of loading calculates again: verdicts and safety belong together.
+    click(f->OptBelArt[2]);  // alternating: 3.5
+    const QString verdict = gstrEvaluation(1, 8);
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdOK); });
+    f->MenüDrucken->trigger();
+    const QString text = testutil::pdfText(pdf);
+    const QRegularExpression safety(QStringLiteral("Required safety:\\s+3\\.5\\s"));
+    EXPECT_TRUE(text.contains(safety)) << text.toStdString();
+    EXPECT_TRUE(text.contains(verdict));
+    QFile::remove(pdf);
+
+    // After a failed calculation the entry does nothing, not even the contact entry.
+    gstrResults(2, 3) = "ZZ15";
+    clickTool(f, "Berechnen");
+    ASSERT_FALSE(f->MenüDrucken->isEnabled());
+    f->MenüDrucken_Click();
+    EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmKommentar")), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, AboutBoxIsModal)

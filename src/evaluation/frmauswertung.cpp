@@ -18,13 +18,16 @@
 
 #include "evaluation/evalcalc.h"
 #include "evaluation/evalexport.h"
+#include "evaluation/evalprint.h"
 #include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/units.h"
 #include "platform/vberror.h"
+#include "report/frmkommentar.h"
 #include "shell/globals.h"
 #include "shell/gridservices.h"
 #include "shell/modweb.h"
@@ -154,8 +157,7 @@ FrmAuswertung::FrmAuswertung()
     MenüInfo = addItem(MenüHilfe, "MenüInfo");
 
     connect(MenüZurück, &QAction::triggered, this, [this] { MenüZurück_Click(); });
-    connect(MenüDrucken, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Der direkte Ausdruck", "The direct printout")); });
+    connect(MenüDrucken, &QAction::triggered, this, [this] { MenüDrucken_Click(); });
     connect(MenüSpeichern, &QAction::triggered, this, [this] { MenüSpeichern_Click(); });
     connect(MenüBeenden, &QAction::triggered, this, [] { platform::endProgram(0); });
     connect(MenüInhalt, &QAction::triggered, this, [] { gsubHelp(); });
@@ -601,6 +603,32 @@ void FrmAuswertung::MenüSpeichern_Click()
     if (!fileName || fileName->isEmpty())
         return;
     evaluation::writeExportFile(text, *fileName, [this] { sShowProgress(); });
+}
+
+void FrmAuswertung::MenüDrucken_Click()
+{
+    // Only a complete calculation is printed: the entry is enabled by one and
+    // disabled again by a calculation that failed.
+    if (!MenüDrucken->isEnabled())
+        return;
+    platform::clearErr();
+    FrmKommentar::showModal();
+    if (platform::errNumber() == platform::kCancelError)
+        return;
+    platform::clearErr();
+    if (!platform::printSetup(this))
+        return;
+
+    evaluation::DirectPrintSource source;
+    if (mfrmMasterForm)
+        source.masterFormName = mfrmMasterForm->name();
+    source.logo = picIcon->pixmap();
+    source.logoTwips = QSizeF(platform::pxToTwips(picIcon->width()), platform::pxToTwips(picIcon->height()));
+    report::PageFrame frame;
+    evaluation::printEvaluation(platform::programPrinter(), source, &frame);
+    msngTop = frame.marginTop;
+    msngLeft = frame.marginLeft;
+    msngBottom = frame.marginBottom;
 }
 
 // ---------------------------------------------------------------------------

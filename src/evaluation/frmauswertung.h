@@ -58,6 +58,10 @@ public:
     // Window size in twips kept by the resize handler.
     float msngFormWidth = 0.0f;
     float msngFormHeight = 0.0f;
+    // Margins of the last direct printout in twips (top, left, bottom).
+    float msngTop = 0.0f;
+    float msngLeft = 0.0f;
+    float msngBottom = 0.0f;
 
     // Controls, named as the program knows them.
     QLabel* Label2 = nullptr;
@@ -98,6 +102,8 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
     void CmdBerechnen_Click();
     void MenüSpeichern_Click();
+    // The direct printout: contact entry, printer setup, then the whole calculation on paper.
+    void MenüDrucken_Click();
     void MenüZurück_Click();
     void OptBelArt_Click(int index);
 

@@ -177,11 +177,11 @@ void PrintSurface::paintPicture(const QPicture& picture, const QRectF& rect)
     m_painter.translate(target.topLeft());
     m_painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
     m_painter.translate(-bounds.topLeft());
-    // A picture played on a device of another resolution is enlarged by the
-    // ratio of the two; the target rectangle already is in device pixels.
+    // A picture plays scaled from its own resolution to the device's; the
+    // rectangle already says where it goes.
     const QPaintDevice* device = m_painter.device();
-    m_painter.scale(static_cast<double>(picture.logicalDpiX()) / device->logicalDpiX(),
-        static_cast<double>(picture.logicalDpiY()) / device->logicalDpiY());
+    m_painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
+        double(picture.logicalDpiY()) / device->logicalDpiY());
     m_painter.drawPicture(0, 0, picture);
     m_painter.restore();
 }
