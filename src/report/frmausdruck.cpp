@@ -25,6 +25,7 @@
 #include "platform/units.h"
 #include "platform/vberror.h"
 #include "report/frmformular.h"
+#include "report/printtables.h"
 #include "report/reportexport.h"
 #include "report/reportwriter.h"
 #include "shell/editionpictures.h"
@@ -46,8 +47,6 @@ constexpr double kScreenFooterDistance = 850.5;
 // Where the arrangement drawing goes on paper (twips from the printable area's left edge), and its scale.
 constexpr double kPaperDrawingX = 7938;
 constexpr double kPaperDrawingScale = 1.2;
-// A page is full when the print position passes this share of the usable page height.
-constexpr double kPageFull = 0.9;
 
 constexpr std::array<ToolDesign, 13> kToolDesign = {{
     {"Zurück", 113, 417, ToolStyle::Normal},
@@ -443,9 +442,6 @@ void FrmAusdruck::printOnPaperOfChoice()
 void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int32_t& pBottom, int32_t& pWidth,
     int32_t& pHeight)
 {
-    Q_UNUSED(pLeft);
-    Q_UNUSED(pTop);
-    Q_UNUSED(pBottom);
     QPrinter& printer = platform::programPrinter();
     QPainter painter;
     try {
@@ -484,22 +480,26 @@ void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int3
                 kPaperDrawingScale * kArrangementPictureHeight));
 
         s.setCurrentX(msngLeft);
-        const double usable = gflngMmToTwips(pHeight) - static_cast<double>(msngBottom);
+        report::PageFrame frame;
+        frame.offsetX = pLeft;
+        frame.offsetY = pTop;
+        frame.width = pWidth;
+        frame.height = pHeight;
+        frame.right = pRight;
+        frame.bottom = pBottom;
+        frame.marginTop = msngTop;
+        frame.marginLeft = msngLeft;
+        frame.marginBottom = msngBottom;
+        frame.fontSize = static_cast<int16_t>(f);
         report::BodyHooks hooks;
-        // Every line is checked, the load table and the lines before it too,
-        // so no line is printed below the page's usable height.
-        hooks.afterLine = [&] {
-            if (s.currentY() / usable > kPageFull) {
-                gsubPrintPageNo(s, pWidth, pRight, static_cast<int16_t>(f), msngLeft, pHeight, msngBottom);
-                s.newPage();
-                s.setCurrentY(msngTop);
-            }
-        };
+        // The load table and the lines before it are checked too, so no line
+        // is printed below the page's usable height.
+        hooks.afterLine = [&s, &frame] { report::pageCheck(s, frame); };
         report::writeReportBody(s, texts, L, v, hooks);
 
-        s.setCurrentY(usable);
+        s.setCurrentY(frame.footerY());
         report::writeReportFooter(s, texts, L, 17);
-        gsubPrintPageNo(s, pWidth, pRight, static_cast<int16_t>(f), msngLeft, pHeight, msngBottom);
+        report::printPageNumber(s, frame);
         if (!painter.end())
             throw platform::VbError(482, QStringLiteral("Printer error"));
     } catch (const std::exception& e) {
