@@ -47,18 +47,10 @@ BENCHMARK(BM_EvaluationAll54Boxes)->Unit(benchmark::kMicrosecond);
 void BM_EvaluationTextExport(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!makeNineSetDatabase(dir.path())) {
-        state.SkipWithError("database");
+    if (const QString error = bench::prepareEvaluatedNineSets(dir.path()); !error.isEmpty()) {
+        state.SkipWithError(error.toUtf8().constData());
         return;
     }
-    const auto boxes = prepareNineSets(dir.path());
-    if (!evaluation::calculateEvaluation(boxes).ok) {
-        state.SkipWithError("calculation failed");
-        return;
-    }
-    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
-    bench::fillLoads();
-    gintEdition = 1;
     const QString path = dir.filePath(QStringLiteral("Holvek-bench.txt"));
     const QDate date(2024, 3, 7);
     qint64 bytes = 0;
@@ -79,18 +71,10 @@ BENCHMARK(BM_EvaluationTextExport)->Unit(benchmark::kMicrosecond);
 void BM_EvaluationDirectPrintout(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!makeNineSetDatabase(dir.path())) {
-        state.SkipWithError("database");
+    if (const QString error = bench::prepareEvaluatedNineSets(dir.path()); !error.isEmpty()) {
+        state.SkipWithError(error.toUtf8().constData());
         return;
     }
-    const auto boxes = prepareNineSets(dir.path());
-    if (!evaluation::calculateEvaluation(boxes).ok) {
-        state.SkipWithError("calculation failed");
-        return;
-    }
-    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"), QString()};
-    bench::fillLoads();
-    gintEdition = 1;
     gstrKunde = {QStringLiteral("Holvek GmbH"), QStringLiteral("Beispielweg 1"), QStringLiteral("D-00000 Town"),
         QStringLiteral("Phone"), QStringLiteral("Fax"), QString()};
     platform::setPrinterOutputFile(dir.filePath(QStringLiteral("print.pdf")));

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "evaluation/evalcalc.h"
 #include "nine_sets.h"
 #include "platform/filedialog.h"
 #include "platform/forms.h"
@@ -27,17 +26,10 @@ struct ReportBench {
 
     bool prepare()
     {
-        if (!bench::makeNineSetDatabase(dir.path()))
+        if (!bench::prepareEvaluatedNineSets(dir.path()).isEmpty())
             return false;
-        const auto boxes = bench::prepareNineSets(dir.path());
-        if (!evaluation::calculateEvaluation(boxes).ok)
-            return false;
-        gintEdition = 1;
-        gstrArrangement = {QStringLiteral("Four cassettes with two double rails"),
-            QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
         gstrKunde = {QStringLiteral("Customer Ltd"), QStringLiteral("Main St 1"), QStringLiteral("Town"),
             QString(), QString(), QString()};
-        bench::fillLoads();
         manager = new FrmAusdruck();
         manager->showForm(false);
         return manager->reports().size() == 1;

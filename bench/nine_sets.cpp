@@ -90,4 +90,17 @@ void fillLoads()
     }
 }
 
+QString prepareEvaluatedNineSets(const QString& folder)
+{
+    if (!makeNineSetDatabase(folder))
+        return QStringLiteral("database");
+    if (!evaluation::calculateEvaluation(prepareNineSets(folder)).ok)
+        return QStringLiteral("calculation failed");
+    gintEdition = 1;
+    gstrArrangement = {QStringLiteral("Four cassettes with two double rails"),
+        QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
+    fillLoads();
+    return {};
+}
+
 } // namespace bench

@@ -20,4 +20,9 @@ std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder);
 // Six loads in the load table, as an arrangement screen leaves them.
 void fillLoads();
 
+// The nine table sets evaluated in all 54 sizes (the database written into
+// folder), with the arrangement's names and six loads, as a report needs them.
+// Returns an error text, empty when all went well.
+QString prepareEvaluatedNineSets(const QString& folder);
+
 } // namespace bench
