@@ -409,8 +409,12 @@ TEST_F(PrintManager, ActivatingAReportRestoresTheLanguageButton)
     EXPECT_TRUE(language->isChecked());
     EXPECT_EQ(language->icon().pixmap(24).toImage(), german);
 
-    // The button pressed again after activation decides the next report.
+    // The button pressed again after activation decides the next report, also
+    // when the print manager lost and regained the focus in between.
     press(m, "Sprache");
+    m->mdiArea->setActiveSubWindow(nullptr);
+    m->mdiArea->setActiveSubWindow(subOf(m->reports()[1]));
+    EXPECT_FALSE(language->isChecked());
     press(m, "Formular");
     EXPECT_EQ(m->reports()[2]->Tag, "0");
 }

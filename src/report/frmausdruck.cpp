@@ -135,9 +135,12 @@ FrmAusdruck::FrmAusdruck()
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
-        if (!sub)
+    // A report is activated when it becomes the active one among the reports;
+    // the print manager itself losing and regaining the focus activates none.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub || sub == m_lastActivated)
             return;
+        m_lastActivated = sub;
         if (auto* form = qobject_cast<FrmFormular*>(sub->widget()))
             form->Form_Activate();
     });

@@ -3,7 +3,9 @@
 // builds new reports from the shared calculation state, arranges and closes
 // report windows, prints the active report, saves a report as text and
 // chooses the report language with its "Sprache" button.
+#include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +17,6 @@
 class FrmFormular;
 class QAction;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -78,4 +79,7 @@ private:
     void writeScreenReport(FrmFormular& form, int L, int v);
     void tileSideBySide();
     void reportActivated(const QString& tag);
+
+    // The report window activated last.
+    QPointer<QMdiSubWindow> m_lastActivated;
 };
