@@ -116,6 +116,10 @@ FrmFormular::FrmFormular()
         box->setObjectName(QStringLiteral("tbKunde%1").arg(i));
         box->setFont(arial);
         box->setFrame(false);
+        // The boxes show the frame's colour: the contact block stands out as the part to type in.
+        QPalette boxPalette = box->palette();
+        boxPalette.setColor(QPalette::Base, platform::vbColor(platform::kVbSysTooltip));
+        box->setPalette(boxPalette);
         placeTwips(box, 0, 240.0 * static_cast<double>(i), 4815, 255);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this] { copyContactLines(); });
