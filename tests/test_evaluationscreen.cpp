@@ -667,17 +667,25 @@ TEST_F(EvaluationScreen, NinthFrameMakesTheWindowTaller)
     }
 }
 
-TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
+TEST_F(EvaluationScreen, TooManySeriesAreNotOfferedButTheFramesBeforeThemWork)
 {
-    gstrResults.redim(1, 55, 0, 3);
-    for (int r = 1; r <= 55; ++r)
-        addResult(r, "AX", 12, "100", "R12");
+    // Ten series, each with its size 12: nine fill the frames, the tenth finds
+    // none. The user is told, and the nine frames are captioned and usable.
+    gstrResults.redim(1, 10, 0, 3);
+    for (int r = 1; r <= 10; ++r)
+        addResult(r, qPrintable(QStringLiteral("S%1X").arg(r)), 12, "100", QStringLiteral("R%1").arg(r));
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
-    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Subscript out of range");
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(338));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->fraSerie[8]->isVisible());
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(f->chkKSerie[k]->isEnabled()) << k;
+        EXPECT_TRUE(f->chkGrSer[6 * k]->isEnabled()) << k;
+        EXPECT_EQ(f->chkGrSer[6 * k]->Tag, QString::number(k + 1)) << k;
+    }
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
 }
 
@@ -728,14 +736,7 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
     EXPECT_NE(platform::findLoadedForm("FrmAusdruck"), nullptr);
-    for (QAction* a : {f->MenüInfoDB, f->MenüVertreter})
-        a->trigger();
-    const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 2u);
-    for (const auto& m : shown) {
-        EXPECT_EQ(m.style, platform::vbInformation);
-        EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
-    }
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Help: there is no help document beside this test's program folder.
     platform::MessageBox::clearShown();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -177,6 +178,44 @@ TEST(MessageBoxService, RecordsMessagesAndAnswersWithTheDefaultButton)
     msgBox(QStringLiteral("e"), vbCritical, QString());
     EXPECT_EQ(MessageBox::shown().back().title, QString());
     MessageBox::clearShown();
+}
+
+TEST(MessageBoxService, InputBoxAnswersFromItsQueueOrItsDefaultAndCancelIsEmpty)
+{
+    MessageBox::clearShown();
+    EXPECT_EQ(inputBox(QStringLiteral("Distance?"), QStringLiteral("T"), QStringLiteral("100")), QStringLiteral("100"));
+    InputBox::setNextAnswer(QStringLiteral("250"));
+    InputBox::setNextAnswer(QString());
+    EXPECT_EQ(inputBox(QStringLiteral("p")), QStringLiteral("250"));
+    EXPECT_EQ(inputBox(QStringLiteral("p"), std::nullopt, QStringLiteral("100")), QString());
+    ASSERT_EQ(InputBox::shown().size(), 3u);
+    EXPECT_EQ(InputBox::shown()[0].prompt, QStringLiteral("Distance?"));
+    EXPECT_EQ(InputBox::shown()[0].title, QStringLiteral("T"));
+    EXPECT_EQ(InputBox::shown()[0].defaultText, QStringLiteral("100"));
+    EXPECT_EQ(InputBox::shown()[1].title, QStringLiteral("Velquor-YX"));
+    EXPECT_TRUE(MessageBox::shown().empty());
+    MessageBox::clearShown();
+    EXPECT_TRUE(InputBox::shown().empty());
+
+    // The real box: OK gives the text in it, Cancel "".
+    MessageBox::setScripted(false);
+    for (bool ok : {true, false}) {
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->textValue(), QStringLiteral("100"));
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("T"));
+            dialog->setTextValue(QStringLiteral("120"));
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(inputBox(QStringLiteral("Distance?"), QStringLiteral("T"), QStringLiteral("100")),
+            ok ? QStringLiteral("120") : QString());
+    }
+    MessageBox::setScripted(true);
+    EXPECT_TRUE(InputBox::shown().empty());
 }
 
 class TestForm : public Form {

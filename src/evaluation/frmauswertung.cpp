@@ -72,15 +72,6 @@ constexpr HeaderBandDesign kHeaderBand = {
     7920, 0, 1635, 1005,
 };
 
-
-
-bool germanBuild() { return platform::currentBuild() == platform::Build::German; }
-
-QString notAvailableName(const char* german, const char* english)
-{
-    return germanBuild() ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -161,10 +152,8 @@ FrmAuswertung::FrmAuswertung()
     connect(MenüSpeichern, &QAction::triggered, this, [this] { MenüSpeichern_Click(); });
     connect(MenüBeenden, &QAction::triggered, this, [] { platform::endProgram(0); });
     connect(MenüInhalt, &QAction::triggered, this, [] { gsubHelp(); });
-    connect(MenüInfoDB, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Datenbankinformation", "The database information")); });
-    connect(MenüVertreter, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Die Liste der Vertretungen", "The list of representatives")); });
+    connect(MenüInfoDB, &QAction::triggered, this, [] { showListWindow(ListKind::DatabaseInformation); });
+    connect(MenüVertreter, &QAction::triggered, this, [] { showListWindow(ListKind::Representatives); });
     connect(MenüEMail, &QAction::triggered, this,
         [] { gflngOpenLink(QStringLiteral("mailto:") + gfstrSetText(gintEdition, 598)); });
     connect(MenüWeb, &QAction::triggered, this,
@@ -428,6 +417,8 @@ void FrmAuswertung::buildMatrix()
     }
     if (m.showNinthFrame)
         sShowSeriesRow9();
+    if (m.rowsLeftOver)
+        platform::msgBox(platform::loadResString(338), platform::vbExclamation, QStringLiteral("sSetLayout!"));
 }
 
 void FrmAuswertung::sShowSeriesRow9()

@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,6 +14,8 @@ bool g_scripted = false;
 std::deque<int> g_answers;
 std::vector<ShownMessage> g_shown;
 std::function<void(const ShownMessage&)> g_observer;
+std::deque<QString> g_inputAnswers;
+std::vector<ShownInput> g_inputs;
 
 QString displayText(QString text)
 {
@@ -95,10 +98,32 @@ void MessageBox::clearShown()
 {
     g_shown.clear();
     g_answers.clear();
+    g_inputs.clear();
+    g_inputAnswers.clear();
 }
 void MessageBox::setObserver(std::function<void(const ShownMessage&)> observer)
 {
     g_observer = std::move(observer);
 }
+
+QString inputBox(const QString& prompt, std::optional<QString> title, const QString& defaultText)
+{
+    ShownInput shown{prompt, title.value_or(programTitle()), defaultText};
+    if (g_scripted || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        g_inputs.push_back(shown);
+        if (g_inputAnswers.empty())
+            return defaultText;
+        QString answer = g_inputAnswers.front();
+        g_inputAnswers.pop_front();
+        return answer;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), shown.title, displayText(prompt),
+        QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void InputBox::setNextAnswer(const QString& answer) { g_inputAnswers.push_back(answer); }
+const std::vector<ShownInput>& InputBox::shown() { return g_inputs; }
 
 } // namespace platform

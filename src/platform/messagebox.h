@@ -56,4 +56,24 @@ namespace MessageBox {
     int defaultAnswer(int style);
 }
 
+// An input box: a prompt, a title (the program title when none) and a default
+// answer. Returns the text in the box when the user presses OK and "" on
+// Cancel, so an emptied box and Cancel look alike to the caller.
+struct ShownInput {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+QString inputBox(const QString& prompt, std::optional<QString> title = std::nullopt,
+    const QString& defaultText = QString());
+
+namespace InputBox {
+    // Scripted mode (the one of MessageBox): queues the answer of the next
+    // input box ("" is Cancel); without one the box answers its default text.
+    void setNextAnswer(const QString& answer);
+    // Every input box shown since the last clear (MessageBox::clearShown clears
+    // them too, with their queued answers).
+    const std::vector<ShownInput>& shown();
+}
+
 } // namespace platform

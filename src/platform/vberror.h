@@ -46,4 +46,15 @@ inline void clearErr() { setErrNumber(0); }
 // description, or the text of any other exception.
 QString errorText(const std::exception& e);
 
+// Runs one step of a sequence whose failing steps are passed over: a run-time
+// error ends this step only, and the caller goes on with the next.
+template <class Step>
+void resumeNext(Step&& step)
+{
+    try {
+        step();
+    } catch (const VbError&) {
+    }
+}
+
 } // namespace platform

@@ -4,6 +4,9 @@
 
 #include "arrangements/arrangementscreen.h"
 #include "evaluation/frmauswertung.h"
+#include "evaluation/frmsonder.h"
+#include "evaluation/frmvertreter.h"
+#include "shell/database.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -95,7 +98,15 @@ QString evaluationMasterName()
 
 void showSpecialSeriesScreen()
 {
-    showNotAvailable(platform::currentBuild() == platform::Build::German
-            ? QStringLiteral("Der Sonderrollenschuh")
-            : QStringLiteral("The special roller shoe"));
+    auto* special = new FrmSonder();
+    special->showForm(true);
+}
+
+void showListWindow(ListKind kind)
+{
+    msubSearchDB(kind == ListKind::Representatives ? 21 : 22, false, 0);
+    auto* list = new FrmVertreter();
+    list->load();
+    list->setHeading(kind);
+    list->showForm(true);
 }

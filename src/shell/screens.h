@@ -29,5 +29,9 @@ void showBusyWindow();
 void showBusyWindowNoWait();
 // The special-series screen, modal.
 void showSpecialSeriesScreen();
+// The list window, modal: the representatives (with mail links) or the
+// information about the product database.
+enum class ListKind { Representatives, DatabaseInformation };
+void showListWindow(ListKind kind);
 // Tells the user that a part of the program is not available in this version.
 void showNotAvailable(const QString& what);

@@ -16,6 +16,15 @@ bool keyed(const ToolDesign& t)
     return t.style != ToolStyle::Separator && t.style != ToolStyle::Gap;
 }
 
+// The row's button; a key the bar lacks is the run-time error "Element not found".
+QAction* requiredButton(const QToolBar& bar, const ToolDesign& t)
+{
+    QAction* button = toolbarButton(bar, QString::fromUtf8(t.key));
+    if (!button)
+        throw platform::VbError(35601, QStringLiteral("Element not found"));
+    return button;
+}
+
 } // namespace
 
 std::vector<QAction*> addToolButtons(QToolBar& bar, std::span<const ToolDesign> design,
@@ -62,7 +71,7 @@ std::vector<QAction*> addToolButtons(QToolBar& bar, std::span<const ToolDesign> 
 QAction* toolbarButton(const QToolBar& bar, const QString& key)
 {
     for (QAction* a : bar.actions())
-        if (!a->isSeparator() && a->data().toString() == key)
+        if (!a->isSeparator() && a->data().isValid() && a->data().toString() == key)
             return a;
     return nullptr;
 }
@@ -70,12 +79,8 @@ QAction* toolbarButton(const QToolBar& bar, const QString& key)
 void setToolTips(const QToolBar& bar, std::span<const ToolDesign> design)
 {
     for (const ToolDesign& t : design) {
-        if (!keyed(t) || t.tooltip == 0)
-            continue;
-        QAction* button = toolbarButton(bar, QString::fromUtf8(t.key));
-        if (!button)
-            throw platform::VbError(35601, QStringLiteral("Element not found"));
-        button->setToolTip(platform::loadResString(t.tooltip));
+        if (keyed(t) && t.tooltip != 0)
+            requiredButton(bar, t)->setToolTip(platform::loadResString(t.tooltip));
     }
 }
 
@@ -87,12 +92,8 @@ std::vector<QPixmap> setToolPictures(const QToolBar& bar, std::span<const ToolDe
             pictures.push_back(platform::loadResPicture(t.picture));
     size_t i = 0;
     for (const ToolDesign& t : design) {
-        if (!keyed(t) || t.picture == 0)
-            continue;
-        QAction* button = toolbarButton(bar, QString::fromUtf8(t.key));
-        if (!button)
-            throw platform::VbError(35601, QStringLiteral("Element not found"));
-        button->setIcon(QIcon(pictures[i++]));
+        if (keyed(t) && t.picture != 0)
+            requiredButton(bar, t)->setIcon(QIcon(pictures[i++]));
     }
     return pictures;
 }

@@ -38,6 +38,20 @@ LocaleGuard::LocaleGuard(QLocale::Language lang)
 }
 LocaleGuard::~LocaleGuard() { QLocale::setDefault(m_previous); }
 
+QString regionalText(const QString& english, QLocale::Language lang)
+{
+    if (lang == QLocale::English)
+        return english;
+    QString s = english;
+    for (QChar& ch : s) {
+        if (ch == QLatin1Char(','))
+            ch = QLatin1Char('.');
+        else if (ch == QLatin1Char('.'))
+            ch = QLatin1Char(',');
+    }
+    return s;
+}
+
 BuildGuard::BuildGuard(platform::Build b)
     : m_previous(platform::currentBuild())
 {

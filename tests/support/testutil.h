@@ -25,6 +25,9 @@ private:
 };
 inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
 inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+// A number text written in English format as the regional settings of `lang`
+// write it: German swaps the decimal and thousands separators.
+QString regionalText(const QString& english, QLocale::Language lang);
 
 class BuildGuard {
 public:

@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "arrangements/arrangementscreen.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "evaluation/frmauswertung.h"
+#include "evaluation/frmsonder.h"
+#include "evaluation/frmvertreter.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "shell/database.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
 #include "shell/frmlogo.h"
@@ -105,6 +109,33 @@ platform::Form* shown()
     return w;
 }
 
+// The special-series screen with the template of the largest size taken over
+// and the results of a roller shoe computed.
+platform::Form* specialSeriesScreen()
+{
+    platform::setProgramFolder(binaryDir());
+    auto* s = new FrmSonder();
+    s->showForm(false);
+    platform::FlexGrid* grid = s->MSHFlexGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        grid->viewport()->mapFrom(grid, grid->cellCenter(grid->rows() - 1, 3)));
+    s->optKsRs[1]->setChecked(true);
+    s->cmdResult_Click();
+    return s;
+}
+
+// The list of representatives, as its menu entry opens it (without waiting here).
+platform::Form* listWindow()
+{
+    platform::setProgramFolder(binaryDir());
+    msubSearchDB(21, false, 0);
+    auto* w = new FrmVertreter();
+    w->load();
+    w->setHeading(ListKind::Representatives);
+    w->showForm(false);
+    return w;
+}
+
 platform::Form* startScreen()
 {
     platform::setProgramFolder(binaryDir());
@@ -134,6 +165,8 @@ const std::vector<ProgramWindow>& programWindows()
         {"DialogEingabe", loadDialog, false},
         {"FrmAuswertung", evaluationWithEverySize, true},
         {"FrmAusdruck", printManager, true},
+        {"FrmSonder", specialSeriesScreen, true},
+        {"FrmVertreter", listWindow, true},
     };
     return windows;
 }
