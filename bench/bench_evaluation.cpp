@@ -88,7 +88,7 @@ void BM_EvaluationDirectPrintout(benchmark::State& state)
             state.SkipWithError("printout failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("print.pdf"))).size());
-    platform::setPrinterOutputFile(QString());
+    platform::resetProgramPrinter();
     resetGlobals();
 }
 BENCHMARK(BM_EvaluationDirectPrintout)->Unit(benchmark::kMillisecond);

@@ -26,35 +26,22 @@ const QDate kDate(2024, 3, 7);
 constexpr double kPtPerTwip = 1.0 / 20.0;
 constexpr double kOldAverageEm = 904.5 / 2048.0;
 
-// The shared tables of one evaluation: two loads, `rows` evaluated sizes.
+// The evaluation of the text export's tests with the contact lines of a
+// printout; `rows` > 2 replaces the evaluation by that many rows "YT<n>".
 void fillTables(Build build, int rows = 2)
 {
-    const bool de = build == Build::German;
-    gintEdition = kEditionStandard;
+    testutil::fillEvaluationTables(build);
     gstrVersion = QStringLiteral(" c");
     gstrKunde = {QStringLiteral("Holvek GmbH"), QStringLiteral("Beispielweg 1"), QStringLiteral("D-00000 Town"),
         QStringLiteral("Phone 1"), QStringLiteral("Fax 2"), QString()};
-    gstrArrangement = {de ? QStringLiteral("Vier Kassetten mit zwei Doppelschienen")
-                          : QStringLiteral("Four cassettes with two double rails"),
-        QString()};
-    gsngSiko = 2.5f;
-    gsngDistM = 500.0f;
-    gsngDistN = 0.0f;
-    gstrForces.redim(0, 1, 0, 4);
-    const QStringList f0 = {"Z +", de ? "1.500 N" : "1,500 N", "10 mm", "-20 mm", "0 mm"};
-    const QStringList f1 = {"- Y", "250 N", "0 mm", "0 mm", "35 mm"};
-    for (int c = 0; c < 5; ++c) {
-        gstrForces(0, c) = f0[c];
-        gstrForces(1, c) = f1[c];
-    }
+    if (rows <= 2)
+        return;
+    const StrTable two = gstrEvaluation;
     gstrEvaluation.redim(1, rows, 0, 9);
     for (int r = 1; r <= rows; ++r) {
-        const QStringList e = {QStringLiteral("YT%1").arg(r), "15", QStringLiteral("T-%1").arg(r),
-            de ? "41.200 N" : "41,200 N", de ? "28.500 N" : "28,500 N", de ? "1.235 N" : "1,235 N",
-            de ? "33,4" : "33.4", de ? "231.895 km" : "231,895 km",
-            de ? QStringLiteral("Sicherheit%1").arg(r) : QStringLiteral("Safety%1").arg(r), "other"};
         for (int c = 0; c < 10; ++c)
-            gstrEvaluation(r, c) = e[c];
+            gstrEvaluation(r, c) = two(1, c);
+        gstrEvaluation(r, 0) = QStringLiteral("YT%1").arg(r);
     }
 }
 
@@ -120,17 +107,19 @@ TEST_F(EvalPrint, EveryTextInOrderInBothBuilds)
                 "Erforderliche Sicherheit:", "2,5", "Kassettenabstand:", "500 mm", "Schienenabstand:", "0 mm",
                 "Krafteingaben:", "Richtung", "Kraft", "X-Richtung", "Y-Richtung", "Z-Richtung", "Z", "1.500 N",
                 "10 mm", "-20 mm", "0 mm", "Y", "250 N", "35 mm", "Kassettendaten:", "Serie", "Größe", "Best-Nr.",
-                "Statisch", "Dynamisch", "Belastung", "YT1", "T-1", "41.200 N", "28.500 N", "1.235 N", "YT2",
-                "Ergebnisse:", "Serie", "Größe", "Best-Nr.", "Sicherheit", "Lebensdauer", "Kommentar", "YT1", "33,4",
-                "231.895 km", "Sicherheit1", "YT2", "Sicherheit2", "Programmversion:", "2002", "c", "-",
+                "Statisch", "Dynamisch", "Belastung", "YT15", "T-15", "41.200 N", "28.500 N", "1.235 N", "YT20",
+                "Ergebnisse:", "Serie", "Größe", "Best-Nr.", "Sicherheit", "Lebensdauer", "Kommentar", "YT15", "33,4",
+                "231.895 km", "Sicherheit ausreichend.", "YT20", "4,2", "Kassettenabstand zu gering!",
+                "Programmversion:", "2002", "c", "-",
                 "Für die Richtigkeit der ermittelten Werte wird keine Haftung übernommen."}},
         {Build::English, QLocale::English,
             {"3/7/24", "Calculation report HOLVEK-rollerguides", "Contact:", "Holvek GmbH", "Fax 2", "Arrangement:",
                 "Four cassettes with two double rails", "Required safety:", "2.5", "Distance of cassettes:",
                 "500 mm", "Distance of rails:", "0 mm", "Load input:", "Direction", "Load", "X-direction",
                 "Y-direction", "Z-direction", "Z", "1,500 N", "Y", "Description:", "Series", "Size", "Order-Nr.",
-                "Static", "Dynamic", "Load", "YT1", "41,200 N", "Results:", "Series", "Size", "Order-Nr.", "Safety",
-                "Lifetime", "Comment", "YT1", "33.4", "231,895 km", "Safety1", "Safety2", "Program version:", "2002",
+                "Static", "Dynamic", "Load", "YT15", "41,200 N", "Results:", "Series", "Size", "Order-Nr.", "Safety",
+                "Lifetime", "Comment", "YT15", "33.4", "231,895 km", "Safety ok.", "cassettes too narrow!",
+                "Program version:", "2002",
                 "c", "The company cannot guarantee for calculation errors."}},
     };
     for (const Case& c : cases) {
@@ -141,7 +130,7 @@ TEST_F(EvalPrint, EveryTextInOrderInBothBuilds)
         ASSERT_TRUE(print());
         expectInOrder(c.texts);
         // The other language's verdict is not printed.
-        EXPECT_FALSE(testutil::pdfText(m_pdf).contains(QStringLiteral("other")));
+        EXPECT_FALSE(testutil::pdfText(m_pdf).contains(gstrEvaluation(1, 9)));
         const auto words = testutil::pdfWords(m_pdf);
         EXPECT_EQ(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 1);
     }
@@ -193,7 +182,7 @@ TEST_F(EvalPrint, ColumnsNumbersAndDateFallWhereThePrintModelPutsThem)
         {"Statisch", columnX(45)},
         {"Dynamisch", columnX(65)},
         {"Belastung", columnX(85)},
-        {"Sicherheit1", columnX(85)},
+        {"Kassettenabstand", columnX(85)},
         {"Programmversion:", columnX(17, 7)},
     };
     for (const auto& e : expected) {

@@ -28,6 +28,7 @@
 #include "evaluation/frmauswertung.h"
 #include "platform/filedialog.h"
 #include "report/frmkommentar.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -37,6 +38,7 @@
 #include "platform/shell.h"
 #include "platform/units.h"
 #include "shell/frmbusy.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
@@ -137,6 +139,16 @@ protected:
         makeMaster();
         showEvaluationScreen();
         return qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+    }
+
+    // The evaluation with AX 15 ticked and calculated; printouts go to the PDF file `pdf`.
+    FrmAuswertung* calculatedForPrinting(const QString& pdf)
+    {
+        FrmAuswertung* f = open();
+        click(f->chkGrSer[1]);
+        clickTool(f, "Berechnen");
+        platform::setPrinterOutputFile(pdf);
+        return f;
     }
 
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -371,7 +383,7 @@ TEST_F(EvaluationScreen, KindOfLoadingRecalculatesAndTheExportAgrees)
     EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 8), "Over load!");
 
     const QString path = m_dir + "/kind.txt";
-    platform::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.contains("Required safety:\t2.5\r\n"));
@@ -500,7 +512,7 @@ TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
     EXPECT_FALSE(f->MenüDrucken->isEnabled());
 
     const QString path = m_dir + "/stale.txt";
-    platform::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern_Click();
     EXPECT_FALSE(QFileInfo::exists(path));
 
@@ -521,7 +533,7 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
 
     // Saved: the export text and one more CR LF, in Windows-1252.
     const QString path = m_dir + "/out.txt";
-    platform::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
@@ -530,13 +542,15 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Cancel: nothing written, nothing said.
-    platform::setNextSaveFileName(std::nullopt);
+    platform::clearErr();
+    platform::queueSaveFileName(std::nullopt);
     f->MenüSpeichern->trigger();
     EXPECT_FALSE(QFileInfo::exists(m_dir + "/Holvek.txt"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);  // the cancel signal, as every dialog gives it
 
     // A folder as name: a clear message, never "saved".
-    platform::setNextSaveFileName(m_dir);
+    platform::queueSaveFileName(m_dir);
     f->MenüSpeichern->trigger();
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
@@ -763,13 +777,9 @@ void whenContactEntryOpens(const std::function<void(FrmKommentar*)>& act)
 
 TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCalculation)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
-    ASSERT_TRUE(f->MenüDrucken->isEnabled());
-
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
+    ASSERT_TRUE(f->MenüDrucken->isEnabled());
     int setups = 0;
     platform::setPrintSetupHandler([&setups](QPrinter& printer) {
         ++setups;
@@ -791,16 +801,12 @@ TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCa
     EXPECT_FLOAT_EQ(f->msngTop, 1134.0f);
     EXPECT_FLOAT_EQ(f->msngLeft, 1134.0f);
     EXPECT_FLOAT_EQ(f->msngBottom, 567.0f);
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
     int setups = 0;
     platform::setPrintSetupHandler([&setups](QPrinter&) {
         ++setups;
@@ -820,16 +826,12 @@ TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
     EXPECT_EQ(platform::errNumber(), platform::kCancelError);
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNothingAfterAFailure)
 {
-    FrmAuswertung* f = open();
-    click(f->chkGrSer[1]);
-    clickTool(f, "Berechnen");
     const QString pdf = m_dir + "/print.pdf";
-    platform::setPrinterOutputFile(pdf);
+    FrmAuswertung* f = calculatedForPrinting(pdf);
     platform::setPrintSetupHandler([](QPrinter&) { return true; });
 
     // Another kind of loading calculates again: verdicts and safety belong together.
@@ -850,7 +852,6 @@ TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNo
     f->MenüDrucken_Click();
     EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmKommentar")), nullptr);
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    platform::setPrinterOutputFile(QString());
 }
 
 TEST_F(EvaluationScreen, AboutBoxIsModal)
@@ -1025,7 +1026,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Save through the file-name seam.
     const QString path = testutil::tempDir() + "/road.txt";
-    platform::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

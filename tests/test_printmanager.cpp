@@ -687,7 +687,7 @@ TEST_F(PrintManager, SpeichernWritesTheReportTextInTheButtonsLanguage)
     FrmAusdruck* m = openManager();
     ASSERT_NE(m, nullptr);
     // Cancel: nothing written, nothing said.
-    platform::setNextSaveFileName(std::nullopt);
+    platform::queueSaveFileName(std::nullopt);
     press(m, "Speichern");
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_TRUE(QDir(m_dir).entryList({"*.txt"}).isEmpty());
@@ -695,7 +695,7 @@ TEST_F(PrintManager, SpeichernWritesTheReportTextInTheButtonsLanguage)
     // With the button pressed the text is German; the busy window follows without waiting.
     press(m, "Sprache");
     const QString path = m_dir + "/report.txt";
-    platform::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     press(m, "Speichern");
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     const QByteArray bytes = testutil::readAll(path);

@@ -26,35 +26,14 @@ namespace {
 
 const QDate kDate(2024, 3, 7);
 
-// One evaluation: two loads (one with inexact decimals), two sizes.
+// One evaluation of two loads and two sizes, six contact lines with gaps and
+// umlauts, and a required safety that is no exact binary fraction.
 void fillTables(Build build)
 {
-    const bool de = build == Build::German;
-    gintEdition = 1;
-    const QString german = QStringLiteral("Vier Kassetten mit zwei Doppelschienen");
-    const QString english = QStringLiteral("Four cassettes with two double rails");
-    gstrArrangement = {de ? german : english, de ? english : german};
+    testutil::fillEvaluationTables(build);
     gsngSiko = 1.1f;
-    gsngDistM = 500.0f;
-    gsngDistN = 0.0f;
     gstrKunde = {QStringLiteral("Müller AG"), QStringLiteral("Hauptstraße 5"), QString(), QString(),
         QStringLiteral("Fax 1"), QString()};
-    gstrForces.redim(0, 1, 0, 4);
-    const QStringList f0 = {"Z +", de ? "1.500 N" : "1,500 N", "10 mm", de ? "-15,8 mm" : "-15.8 mm", "0 mm"};
-    const QStringList f1 = {"- Y", "250 N", "0 mm", "0 mm", "35 mm"};
-    for (int c = 0; c < 5; ++c) {
-        gstrForces(0, c) = f0[c];
-        gstrForces(1, c) = f1[c];
-    }
-    gstrEvaluation.redim(1, 2, 0, 9);
-    const QStringList e1 = {"AT15", "15", "A-T-15", de ? "2.400 N" : "2,400 N", de ? "15.000 N" : "15,000 N",
-        de ? "1.500 N" : "1,500 N", de ? "1,6" : "1.6", de ? "18.850 km" : "18,850 km",
-        de ? "Belastung zu hoch!" : "Over load!", de ? "Over load!" : "Belastung zu hoch!"};
-    const QStringList e2 = {"AT20", "20", "A-T-20", "3", "20", "1", "3", "9", "ok", "gut"};
-    for (int c = 0; c < 10; ++c) {
-        gstrEvaluation(1, c) = e1[c];
-        gstrEvaluation(2, c) = e2[c];
-    }
 }
 
 ReportTexts loadedTexts()
@@ -193,12 +172,12 @@ TEST_F(ReportExport, LinesFieldsAndVerdictsInBothLanguages)
     EXPECT_EQ(lines[10], "Distance of cassettes:\t500 mm");
     EXPECT_EQ(lines[11], "Distance of rails:\t0 mm");
     EXPECT_EQ(lines[13], "Direction\tLoad (N)\tX-direction (mm)\tY-direction (mm)\tZ-direction (mm)");
-    EXPECT_EQ(lines[14], "Z +\t1.500 N\t10 mm\t-15,8 mm\t0 mm\t");
+    EXPECT_EQ(lines[14], "Z +\t1.500 N\t10 mm\t-20 mm\t0 mm\t");
     EXPECT_EQ(lines[16], "Description:");
     // The result lines carry one field more than their heading, verdicts German first.
     EXPECT_EQ(lines[17].split('\t').size(), 9);
     EXPECT_EQ(lines[18].split('\t').size(), 11);
-    EXPECT_TRUE(lines[18].endsWith("\tBelastung zu hoch!\tOver load!\t"));
+    EXPECT_TRUE(lines[18].endsWith("\tSicherheit ausreichend.\tSafety ok.\t"));
 }
 
 TEST_F(ReportExport, NothingTickedGivesOneLineOfTenTabs)

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -589,9 +588,10 @@ void FrmAuswertung::MenüSpeichern_Click()
         return;
     QString text;
     sSave(text);
-    const std::optional<QString> fileName = platform::saveFileName(this);
+    const std::optional<QString> fileName =
+        platform::saveFileName(this, QString::fromLatin1(platform::kTextFilesFilter));
     // Cancel: nothing written, nothing said.
-    if (!fileName || fileName->isEmpty())
+    if (!fileName)
         return;
     evaluation::writeExportFile(text, *fileName, [this] { sShowProgress(); });
 }

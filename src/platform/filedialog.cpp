@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "platform/vberror.h"
+
 namespace platform {
 
 namespace {
@@ -14,22 +16,24 @@ std::deque<std::optional<QString>>& queued()
 }
 } // namespace
 
-std::optional<QString> saveFileName(QWidget* parent)
+std::optional<QString> saveFileName(QWidget* parent, const QString& filter)
 {
+    std::optional<QString> answer;
     if (!queued().empty()) {
-        std::optional<QString> answer = queued().front();
+        answer = queued().front();
         queued().pop_front();
-        return answer;
+    } else {
+        // The dialog gives an empty name for Cancel.
+        const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        if (!name.isEmpty())
+            answer = name;
     }
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(),
-        QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
-    // The dialog gives an empty name only on Cancel.
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    if (!answer)
+        setErrNumber(kCancelError);
+    return answer;
 }
 
-void setNextSaveFileName(const std::optional<QString>& answer) { queued().push_back(answer); }
+void queueSaveFileName(const std::optional<QString>& answer) { queued().push_back(answer); }
 
 void clearSaveFileNames() { queued().clear(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The save dialog of the text exports: asks for a file name with the filter
-// "Textdateien (*.txt)" / "Alle Dateien (*.*)" (the same in both builds).
+// The save dialog of the file exports. Cancel is reported like every cancelled
+// dialog: no name, and the program-wide error number 32755 (the cancel signal).
 // Tests queue the answers instead of showing the dialog.
 #include <QString>
 
@@ -10,13 +10,17 @@ class QWidget;
 
 namespace platform {
 
-// The name the user chose; std::nullopt when the dialog was cancelled.
-std::optional<QString> saveFileName(QWidget* parent);
+// The filter of the text exports' save dialog, the same in both builds.
+inline constexpr const char* kTextFilesFilter = "Textdateien (*.txt);;Alle Dateien (*.*)";
 
-// Queues the answer of the next save dialog (std::nullopt: Cancel). A queued
-// empty name is a name the dialog itself never gives.
-void setNextSaveFileName(const std::optional<QString>& answer);
-// Forgets the queued answers.
+// The file name chosen in the save dialog (`filter` as QFileDialog takes it),
+// or std::nullopt when the user cancelled; the error number is then 32755.
+std::optional<QString> saveFileName(QWidget* parent, const QString& filter);
+
+// Tests: the next call of saveFileName returns this answer without showing the
+// dialog (std::nullopt: Cancel). Answers are used in the order queued.
+void queueSaveFileName(const std::optional<QString>& answer);
+// Drops the answers not used.
 void clearSaveFileNames();
 
 } // namespace platform

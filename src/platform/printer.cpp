@@ -42,6 +42,8 @@ void setPrinterOutputFile(const QString& path)
     }
 }
 
+void resetProgramPrinter() { printerSlot().reset(); }
+
 bool printSetup(QWidget* parent)
 {
     QPrinter& printer = programPrinter();

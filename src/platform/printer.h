@@ -21,6 +21,10 @@ QPrinter& programPrinter();
 // returns to a fresh printer on the system's default printer.
 void setPrinterOutputFile(const QString& path);
 
+// Drops the program's printer and the choices made for it; the next use
+// makes a new one on the system's default printer (tests).
+void resetProgramPrinter();
+
 // The printer setup dialog in its print-setup form (printer, paper size,
 // orientation; no page range or copies), with the orientation preset to
 // portrait. true: OK, the choice is now the program's printer. false: the user

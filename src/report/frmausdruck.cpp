@@ -533,7 +533,7 @@ void FrmAusdruck::SpeichernUnter()
         platform::msgBox(resText(302), platform::vbCritical | platform::vbOKOnly, resText(303));
         return;
     }
-    const std::optional<QString> fileName = platform::saveFileName(this);
+    const std::optional<QString> fileName = platform::saveFileName(this, QString::fromLatin1(platform::kTextFilesFilter));
     const platform::SaveOutcome outcome = report::writeReportFile(text, fileName);
     if (outcome == platform::SaveOutcome::Written || outcome == platform::SaveOutcome::WrittenDefault)
         showBusyWindowNoWait();

@@ -1,10 +1,8 @@
 #include "report/frmkommentar.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -16,6 +14,7 @@
 #include "platform/widgetutil.h"
 #include "shell/editionpictures.h"
 #include "shell/globals.h"
+#include "shell/headerband.h"
 #include "shell/settings.h"
 
 using platform::placeTwips;
@@ -24,6 +23,10 @@ namespace {
 // Texts of the six lines: company, street, town, telephone, fax, e-mail.
 constexpr std::array<int16_t, 6> kPrefillTexts = {118, 119, 120, 121, 122, 168};
 constexpr int kMaxLength = 50;
+// The contact lines are wide enough for 50 characters of the box font (the
+// classic design's 4815 twips hold about 44); the buttons stand beside them.
+constexpr double kBoxWidth = 5520;
+constexpr double kButtonLeft = 120 + kBoxWidth + 105;
 constexpr int kEnter = 13;
 } // namespace
 
@@ -38,7 +41,7 @@ FrmKommentar::FrmKommentar()
 
     FraKunde = new QFrame(central);
     FraKunde->setObjectName(QStringLiteral("FraKunde"));
-    placeTwips(FraKunde, 120, 120, 4815, 1455);
+    placeTwips(FraKunde, 120, 120, kBoxWidth, 1455);
 
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
@@ -46,7 +49,7 @@ FrmKommentar::FrmKommentar()
         auto* box = new QLineEdit(FraKunde);
         box->setObjectName(QStringLiteral("tbKunde%1").arg(i));
         box->setProperty("Index", static_cast<int>(i));
-        placeTwips(box, 0, 240.0 * static_cast<double>(i), 4815, 255);
+        placeTwips(box, 0, 240.0 * static_cast<double>(i), kBoxWidth, 255);
         box->setMaxLength(kMaxLength);
         box->setFont(font);
         box->setFrame(false);
@@ -63,11 +66,11 @@ FrmKommentar::FrmKommentar()
     cmdOK = new QPushButton(QStringLiteral("&Ok"), central);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    placeTwips(cmdOK, 5040, 120, 855, 615);
+    placeTwips(cmdOK, kButtonLeft, 120, 855, 615);
     cmdExit = new QPushButton(QStringLiteral("&Exit"), central);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    placeTwips(cmdExit, 5040, 840, 855, 615);
+    placeTwips(cmdExit, kButtonLeft, 840, 855, 615);
     // Enter on a focused button presses it (outside a dialog Qt's buttons only take Space).
     for (QPushButton* b : {cmdOK, cmdExit}) {
         b->setAutoDefault(true);
@@ -88,7 +91,7 @@ FrmKommentar::FrmKommentar()
     for (QLineEdit* box : tbKunde)
         box->installEventFilter(m_keyFilter);
 
-    setClientSizeTwips(6030, 1755);
+    setClientSizeTwips(kButtonLeft + 855 + 135, 1755);
 }
 
 void FrmKommentar::nextField()
@@ -114,8 +117,7 @@ void FrmKommentar::formLoad() { sSetLayout(); }
 void FrmKommentar::sSetLayout()
 {
     try {
-        setWindowTitle(gfstrSetText(gintEdition, 100) + QStringLiteral(" ")
-            + QString::number(platform::programVersion().major) + gstrVersion);
+        setWindowTitle(windowCaption(100));
         for (size_t i = 0; i < tbKunde.size(); ++i)
             tbKunde[i]->setText(gfstrSetText(gintEdition, kPrefillTexts[i]));
         setWindowIcon(editionIcon());
@@ -123,8 +125,7 @@ void FrmKommentar::sSetLayout()
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
     }
     tbKunde[0]->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreWindow(*this);
 }
 
 void FrmKommentar::cmdOK_Click()

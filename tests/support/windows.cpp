@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "report/frmkommentar.h"
 #include "shell/database.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
@@ -167,6 +168,7 @@ const std::vector<ProgramWindow>& programWindows()
         {"FrmAusdruck", printManager, true},
         {"FrmSonder", specialSeriesScreen, true},
         {"FrmVertreter", listWindow, true},
+        {"FrmKommentar", shown<FrmKommentar>, true},
     };
     return windows;
 }
