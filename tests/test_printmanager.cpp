@@ -762,3 +762,19 @@ TEST_F(PrintManager, CustomerEditionTakesCaptionAndFooterTextsFromItsSettings)
     EXPECT_EQ(findWord(words, "guarantee"), nullptr);
     QDir::setCurrent(previous);
 }
+
+TEST_F(PrintManager, AReportThatFailsHalfWayStaysWithWhatWasWritten)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    gstrEvaluation.redim(1, 1, 0, 5);  // rows without the safety, lifetime and verdicts
+    gstrEvaluation(1, 0) = "AT15";
+    press(m, "Formular");
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, "Error Sub_Berechnungsausdruck!");
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    ASSERT_EQ(m->reports().size(), 2u);
+    const auto words = windowWords(m->reports()[1]);
+    EXPECT_NE(findWord(words, "AT15"), nullptr);     // the series table was written
+    EXPECT_EQ(findWord(words, "Program"), nullptr);  // the footer was not
+}
