@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
 
 #include <algorithm>
@@ -323,4 +324,51 @@ TEST_F(EvalPrint, APrintoutThatCannotBeMadeIsReportedAndAborted)
     platform::MessageBox::clearShown();
     EXPECT_TRUE(print());
     EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+TEST_F(EvalPrint, EmptyContactLinesStillTakeTheirSixLines)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    ASSERT_TRUE(print());
+    const PdfWord* filled = word(testutil::pdfWords(m_pdf), QStringLiteral("Arrangement:"));
+    ASSERT_TRUE(filled);
+    const double yFilled = filled->yMin;
+    gstrKunde.fill(QString());
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    const PdfWord* empty = word(words, QStringLiteral("Arrangement:"));
+    ASSERT_TRUE(empty);
+    EXPECT_NEAR(empty->yMin, yFilled, 0.1);
+    // Contact heading, empty line, six lines, empty line: nine 10 pt lines
+    // below the heading, each the font's height on the printer (300 dpi).
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(10);
+    arial.setHintingPreference(QFont::PreferNoHinting);
+    QPrinter& printer = platform::programPrinter();
+    const double line = QFontMetricsF(arial, &printer).height() * 72.0 / printer.logicalDpiY();
+    EXPECT_NEAR(line, 10 * 2288.0 / 2048.0, 0.15);  // Arial's ascent + descent
+    const PdfWord* heading = word(words, QStringLiteral("Contact:"));
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(empty->yMin - heading->yMin, 9 * line, 0.1);
+}
+
+TEST_F(EvalPrint, AnErrorHalfwayAbortsThePrintoutAndTheNextOneStartsClean)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    // An evaluation table without the result fields: the results table cannot be printed.
+    gstrEvaluation.redim(1, 1, 0, 5);
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("failed")));
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("Subscript out of range")));
+
+    fillTables(Build::English);
+    platform::MessageBox::clearShown();
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_TRUE(testutil::pdfText(m_pdf).contains(QStringLiteral("Safety ok.")));
 }

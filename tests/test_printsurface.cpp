@@ -3,12 +3,15 @@
 // read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "platform/printer.h"
 #include "platform/printsurface.h"
@@ -319,5 +322,24 @@ TEST_F(PrintSurfaceTest, TheProgramPrinterPrintsToTheFileTestsGiveAndSetupCancel
 
     platform::setPrintSetupHandler([](QPrinter&) { return false; });
     EXPECT_FALSE(platform::printSetup());
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+}
+
+TEST_F(PrintSurfaceTest, TheRealSetupDialogOpensInItsSetupFormAndCancelIsTheCancelSignal)
+{
+    platform::setPrinterOutputFile(testutil::tempDir() + QStringLiteral("/dialog.pdf"));
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        // Printer, paper and orientation only: no page range, no collation.
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+        dialog->reject();
+    });
+    platform::clearErr();
+    EXPECT_FALSE(platform::printSetup());
+    EXPECT_TRUE(seen);
     EXPECT_EQ(platform::errNumber(), platform::kCancelError);
 }
