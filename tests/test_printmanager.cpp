@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -230,6 +231,18 @@ TEST_F(PrintManager, OpensFromTheEvaluationWithOneReportAndComesForwardWithoutAN
     clickTool(f->Toolbar1, f->toolbarButton("Druckmanager"));
     EXPECT_EQ(manager(), m);
     EXPECT_EQ(m->reports().size(), 1u);
+
+    // "Hilfe" shows the about box and waits for it.
+    bool aboutShown = false;
+    QTimer::singleShot(0, [&aboutShown] {
+        if (platform::Form* about = platform::findLoadedForm("frmAbout")) {
+            aboutShown = about->isVisible();
+            about->unload();
+        }
+    });
+    press(m, "Hilfe");
+    EXPECT_TRUE(aboutShown);
+    EXPECT_EQ(platform::findLoadedForm("frmAbout"), nullptr);
 
     // The toolbar: 13 places, tooltips from the string table, the print menu.
     EXPECT_EQ(m->Toolbar1->actions().size(), 13);
