@@ -401,6 +401,13 @@ TEST_F(PrintManager, TileCascadeAndClose)
     press(m, "Schließen");
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_EQ(platform::findLoadedForm("FrmFormular"), nullptr);
+
+    // "Zurück" unloads the print manager with its reports; the evaluation stays.
+    press(m, "Formular");
+    press(m, "Zurück");
+    EXPECT_EQ(manager(), nullptr);
+    EXPECT_EQ(platform::findLoadedForm("FrmFormular"), nullptr);
+    EXPECT_NE(platform::findLoadedForm("FrmAuswertung"), nullptr);
 }
 
 TEST_F(PrintManager, ActivatingAReportRestoresTheLanguageButton)
