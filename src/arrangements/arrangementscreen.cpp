@@ -20,6 +20,7 @@
 
 #include "arrangements/controlarray.h"
 #include "arrangements/drawing.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/keyfilters.h"
 #include "arrangements/screendesign.h"
 #include "arrangements/cassette/loaddialog.h"
@@ -570,8 +571,8 @@ void ArrangementScreen::MenüWeiter_Click()
     showEvaluationScreen();
     // Without an evaluation screen to go on to, the user keeps this screen.
     bool other = false;
-    for (platform::Form* f : platform::loadedForms())
-        if (f != this && f->isVisible())
+    for (platform::Form* f : platform::otherLoadedForms(this))
+        if (f->isVisible())
             other = true;
     if (!other && isLoaded() && !isUnloading())
         show();

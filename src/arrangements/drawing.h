@@ -11,6 +11,12 @@
 
 #include "arrangements/screendesign.h"
 
+class QPainter;
+
+// A filled arrow head in the pen's colour with its tip at `tip`, pointing away
+// from `from`; length and width in the painter's units.
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width);
+
 class ShapeWidget : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "report/frmausdruck.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
 #include "shell/frmstart.h"
@@ -66,6 +67,29 @@ void showBusyWindow()
 {
     auto* busy = new FrmBusy();
     busy->showForm(true);
+}
+
+void showBusyWindowNoWait()
+{
+    auto* busy = new FrmBusy();
+    busy->showForm(false);
+}
+
+void showPrintManager(platform::Form* owner)
+{
+    if (platform::Form* open = platform::findLoadedForm(QStringLiteral("FrmAusdruck"))) {
+        open->showForm(false);
+        return;
+    }
+    auto* manager = new FrmAusdruck();
+    manager->setOwnerForm(owner);
+    manager->showForm(false);
+}
+
+QString evaluationMasterName()
+{
+    auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+    return evaluation && evaluation->mfrmMasterForm ? evaluation->mfrmMasterForm->name() : QString();
 }
 
 void showSpecialSeriesScreen()

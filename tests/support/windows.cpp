@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "report/frmkommentar.h"
 #include "shell/database.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
@@ -79,6 +80,16 @@ platform::Form* evaluationWithEverySize()
             a->trigger();
     f->CmdBerechnen_Click();
     return f;
+}
+
+// The print manager over that evaluation, with its first report.
+platform::Form* printManager()
+{
+    auto* f = qobject_cast<FrmAuswertung*>(evaluationWithEverySize());
+    if (!f)
+        return nullptr;
+    f->Toolbar1_ButtonClick(QStringLiteral("Druckmanager"));
+    return platform::findLoadedForm(QStringLiteral("FrmAusdruck"));
 }
 
 platform::Form* loadDialog()
@@ -156,8 +167,10 @@ const std::vector<ProgramWindow>& programWindows()
         {"FrmZRoEESch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::TwoPairs)); }, true},
         {"DialogEingabe", loadDialog, false},
         {"FrmAuswertung", evaluationWithEverySize, true},
+        {"FrmAusdruck", printManager, true},
         {"FrmSonder", specialSeriesScreen, true},
         {"FrmVertreter", listWindow, true},
+        {"FrmKommentar", shown<FrmKommentar>, true},
     };
     return windows;
 }
