@@ -667,6 +667,31 @@ TEST_F(ScreenTest, DistancesAreRoundedHalfToEvenUnderGermanSettings)
     EXPECT_EQ(s->tbN()->text(), QStringLiteral("252"));
 }
 
+TEST_F(ScreenTest, ATenDigitDistanceIsWrittenBackWholeAndReadAgainTheSame)
+{
+    // 1234567890 is written back as the Single it became, longer than the ten
+    // characters a user may type; cut to "1,234568E+" the next calculation
+    // would read something else.
+    testutil::LocaleGuard locale(QLocale::German);
+    useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
+        QStringLiteral("10"), QStringLiteral("20")));
+    ArrangementScreen* s = openScreen(Arrangement::Four);
+    fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                    QStringLiteral("0")}});
+    QTest::keyClicks(s->tbM(), QStringLiteral("200"));
+    QTest::keyClicks(s->tbN(), QStringLiteral("1234567890"));
+    s->CmdBerechnen_Click();
+    ASSERT_FALSE(s->calcError());
+    EXPECT_EQ(s->tbN()->text(), QStringLiteral("1,234568E+09"));
+    const float first = gsngDistN;
+    s->CmdBerechnen_Click();
+    EXPECT_FALSE(s->calcError());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_EQ(s->tbN()->text(), QStringLiteral("1,234568E+09"));
+    EXPECT_EQ(gsngDistN, 1234568000.0f);
+    EXPECT_EQ(first, 1234567936.0f);
+}
+
 // ------------------------------------------------------------------ key filter of the distance boxes
 
 TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)

@@ -618,9 +618,9 @@ void ArrangementScreen::CmdBerechnen_Click()
     // failed before it got to a box leaves that box as it was).
     const bool failed = run.status == CalcRun::RuntimeError;
     if (m_tbM && !(failed && run.tbM.isEmpty()))
-        m_tbM->setText(run.tbM);
+        platform::setBoxText(*m_tbM, run.tbM);
     if (m_tbN && !(failed && run.tbN.isEmpty()))
-        m_tbN->setText(run.tbN);
+        platform::setBoxText(*m_tbN, run.tbN);
 
     if (run.status != CalcRun::Completed)
         return;  // an input check or an error stopped it: there is nothing new to go on with
