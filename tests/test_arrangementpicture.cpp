@@ -38,7 +38,7 @@ int countColour(const QImage& image, QColor colour)
 
 TEST(ArrangementPicture, EveryArrangementScreenHasItsOwnUndistortedPicture)
 {
-    const char* names[] = {"FrmEKaEDSch", "FrmZKaEDSch", "FrmZKaZDSch", "FrmVKaZDSch"};
+    const char* names[] = {"FrmEKaEDSch", "FrmZKaEDSch", "FrmZKaZDSch", "FrmVKaZDSch", "FrmERoEESch", "FrmZRoEESch"};
     std::set<QByteArray> seen;
     for (const char* name : names) {
         const QPicture picture = arrangementPicture(QString::fromLatin1(name));

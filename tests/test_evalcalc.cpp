@@ -486,7 +486,7 @@ TEST_F(EvalCalc, EmptyTableSetKeepsTheFramesOnTheirSets)
     gsngSiko = 2.0f;
     gintEdition = 1;
 
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {{"- Z", "1000", "0", "0", "0"}});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {{"- Z", "1000", "0", "0", "0"}});
     ASSERT_EQ(run.status, CalcRun::Completed);
     ASSERT_EQ(gstrResults.rowHi(), 9);
     EXPECT_EQ(gstrResults(7, 0), "CX");
@@ -609,12 +609,19 @@ TEST_F(EvalCalc, MatrixNineSeriesShowTheNinthFrameTenDoNotFit)
     EXPECT_EQ(m.tags[53], "54");
     EXPECT_TRUE(m.enabled[53]);
 
+    // A tenth series (a special series after nine database series) is not
+    // offered, but the nine frames before it are laid out and captioned.
     nine.push_back({names[9], "R", {"12"}});
     setResults(nine);
     m = evaluation::buildSizeMatrix();
-    ASSERT_TRUE(m.error);
-    EXPECT_EQ(m.error->description(), "Subscript out of range");
-    EXPECT_FALSE(m.showNinthFrame); // the captions pass did not run
+    ASSERT_FALSE(m.error);
+    EXPECT_TRUE(m.rowsLeftOver);
+    EXPECT_TRUE(m.showNinthFrame);
+    EXPECT_EQ(m.tags[53], "54");
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(m.frameEnabled[k]) << k;
+        EXPECT_FALSE(m.frameCaptions[k].isEmpty()) << k;
+    }
 }
 
 TEST_F(EvalCalc, MatrixSizeTextsThatAreNoSizeUseUpTheBoxes)
@@ -623,7 +630,7 @@ TEST_F(EvalCalc, MatrixSizeTextsThatAreNoSizeUseUpTheBoxes)
         SCOPED_TRACE(odd);
         setResults({{"A", "YT", {"12", odd}}});
         const auto m = evaluation::buildSizeMatrix();
-        ASSERT_TRUE(m.error);
+        EXPECT_TRUE(m.rowsLeftOver);
         EXPECT_EQ(m.tags[0], "1");
         for (int i = 1; i < 54; ++i)
             EXPECT_FALSE(m.enabled[i]) << i;

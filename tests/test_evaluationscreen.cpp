@@ -26,6 +26,7 @@
 
 #include "evaluation/evalexport.h"
 #include "evaluation/frmauswertung.h"
+#include "platform/filedialog.h"
 #include "report/frmkommentar.h"
 #include "platform/filedialog.h"
 #include "platform/flexgrid.h"
@@ -36,6 +37,7 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "shell/frmbusy.h"
 #include "platform/vberror.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
@@ -105,13 +107,7 @@ protected:
         });
         gintEdition = 1;
         gstrVersion = " c";
-        gstrSettingTbl.redim(0, 2, 0, 1);
-        const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
-        const char* values[] = {"20", "25", "35"};
-        for (int i = 0; i < 3; ++i) {
-            gstrSettingTbl(i, 0) = keys[i];
-            gstrSettingTbl(i, 1) = values[i];
-        }
+        testutil::setSafetySettings();
         gsngSiko = 2.0f;
         gintTblAnz = 2;
         gstrTblNam = {QStringLiteral("A_S/B_S/"), QStringLiteral("A_T/B_T/"), QStringLiteral("A_U/B_U/")};
@@ -616,7 +612,7 @@ TEST_F(EvaluationScreen, OnlyLoadedFormsCountAsOtherWindows)
     QMenu menu;
     menu.popup(QPoint(0, 0));
     // The busy window closes itself and is not counted either.
-    auto* busy = new platform::Form(QStringLiteral("FrmBusy"));
+    auto* busy = new FrmBusy();
     busy->load();
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
@@ -685,17 +681,25 @@ TEST_F(EvaluationScreen, NinthFrameMakesTheWindowTaller)
     }
 }
 
-TEST_F(EvaluationScreen, TooManySeriesStopTheLayoutButTheWindowOpens)
+TEST_F(EvaluationScreen, TooManySeriesAreNotOfferedButTheFramesBeforeThemWork)
 {
-    gstrResults.redim(1, 55, 0, 3);
-    for (int r = 1; r <= 55; ++r)
-        addResult(r, "AX", 12, "100", "R12");
+    // Ten series, each with its size 12: nine fill the frames, the tenth finds
+    // none. The user is told, and the nine frames are captioned and usable.
+    gstrResults.redim(1, 10, 0, 3);
+    for (int r = 1; r <= 10; ++r)
+        addResult(r, qPrintable(QStringLiteral("S%1X").arg(r)), 12, "100", QStringLiteral("R%1").arg(r));
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
-    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Subscript out of range");
+    EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(338));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->fraSerie[8]->isVisible());
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_TRUE(f->chkKSerie[k]->isEnabled()) << k;
+        EXPECT_TRUE(f->chkGrSer[6 * k]->isEnabled()) << k;
+        EXPECT_EQ(f->chkGrSer[6 * k]->Tag, QString::number(k + 1)) << k;
+    }
     EXPECT_EQ(f->mfrmMasterForm->name(), "FrmVKaZDSch");
 }
 
@@ -740,18 +744,13 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     EXPECT_EQ(m_opened[0], "mailto:info@holvek.example");
     EXPECT_EQ(m_opened[1], "http://www.holvek.example");
 
-    // Print manager: the calculation runs first, then the notice.
+    // Print manager: the calculation runs first, then the print manager opens.
     click(f->chkGrSer[0]);
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
-    const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 1u);
-    for (const auto& m : shown) {
-        EXPECT_EQ(m.style, platform::vbInformation);
-        EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
-    }
-    EXPECT_TRUE(shown[0].text.startsWith("The print manager"));
+    EXPECT_NE(platform::findLoadedForm("FrmAusdruck"), nullptr);
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Help: there is no help document beside this test's program folder.
     platform::MessageBox::clearShown();

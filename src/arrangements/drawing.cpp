@@ -61,7 +61,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, m_kind == Kind::Circle);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(m_kind == Kind::FilledSquare ? QPen(platform::vbColor(m_color), 1) : QPen(Qt::black, 1));
     p.setBrush(platform::vbColor(m_color));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_kind == Kind::Circle)

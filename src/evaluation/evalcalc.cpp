@@ -294,7 +294,7 @@ SizeMatrix buildSizeMatrix()
                         pos = 1;
                     ++b;
                     if (b - 1 >= kSizeBoxCount)
-                        throw VbError::subscriptOutOfRange();
+                        break;
                     const size_t box = static_cast<size_t>(b - 1);
                     m.tags[box] = QString::number(r);
                     if (pos == 1)
@@ -305,6 +305,12 @@ SizeMatrix buildSizeMatrix()
                         m.tags[box] = QStringLiteral("-1");
                         continue;
                     }
+                    break;
+                }
+                if (b - 1 >= kSizeBoxCount) {
+                    // The rows left over find no box: they are not offered,
+                    // and every box and frame before them is laid out as usual.
+                    m.rowsLeftOver = true;
                     break;
                 }
             }

@@ -84,8 +84,11 @@ struct SizeMatrix {
     std::array<QString, kFrameCount> frameCaptions; // empty: left at its design caption
     std::array<bool, kFrameCount> frameEnabled;
     bool showNinthFrame = false;
-    // Set when the layout stopped (more rows than boxes): the run-time error.
-    // The captions pass has then not run.
+    // Set when gstrResults holds more rows than the nine frames take: those
+    // rows are not offered; the boxes and frames before them are laid out.
+    bool rowsLeftOver = false;
+    // Set when the layout stopped at a run-time error; the captions pass has
+    // then not run.
     std::optional<platform::VbError> error;
     SizeMatrix()
     {

@@ -71,15 +71,6 @@ constexpr HeaderBandDesign kHeaderBand = {
     7920, 0, 1635, 1005,
 };
 
-
-
-bool germanBuild() { return platform::currentBuild() == platform::Build::German; }
-
-QString notAvailableName(const char* german, const char* english)
-{
-    return germanBuild() ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -301,6 +292,7 @@ FrmAuswertung::FrmAuswertung()
 }
 
 
+
 QAction* FrmAuswertung::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
 void FrmAuswertung::applyFormSize()
@@ -330,21 +322,15 @@ void FrmAuswertung::formLoad()
     msngFormHeight = static_cast<float>(kDesignHeight);
     sSetLayout();
 
-    // The master is the one other loaded window, the arrangement screen. Only
-    // windows that stay loaded count: the busy window closes itself and a window
-    // that is being unloaded is already going.
-    int count = 0;
-    for (platform::Form* f : platform::loadedForms()) {
-        if (f->isUnloading() || f->name() == QLatin1String("FrmBusy"))
-            continue;
-        ++count;
-        if (f->name() != name())
-            mfrmMasterForm = f;
-        if (count == 3) {
-            platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
-                platform::loadResString(301));
-            platform::endProgram(1);
-        }
+    // The master is the one other loaded window, the arrangement screen; a
+    // third loaded window means the program lost track of its windows.
+    const std::vector<platform::Form*> others = platform::otherLoadedForms(this);
+    if (!others.empty())
+        mfrmMasterForm = others.back();
+    if (others.size() >= 2) {
+        platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
+            platform::loadResString(301));
+        platform::endProgram(1);
     }
     selectKindOfLoading();
 }
@@ -430,6 +416,8 @@ void FrmAuswertung::buildMatrix()
     }
     if (m.showNinthFrame)
         sShowSeriesRow9();
+    if (m.rowsLeftOver)
+        platform::msgBox(platform::loadResString(338), platform::vbExclamation, QStringLiteral("sSetLayout!"));
 }
 
 void FrmAuswertung::sShowSeriesRow9()
@@ -532,7 +520,9 @@ void FrmAuswertung::Toolbar1_ButtonClick(const QString& key)
         CmdBerechnen->click();
     } else if (key == QLatin1String("Druckmanager")) {
         CmdBerechnen->click();
-        showNotAvailable(notAvailableName("Der Druckmanager", "The print manager"));
+        // After a failed calculation the shared evaluation table is stale: no report of it.
+        if (m_calculationOk)
+            showPrintManager(this);
     } else if (key == QLatin1String("Exit")) {
         platform::endProgram(0);
     }
@@ -559,6 +549,7 @@ void FrmAuswertung::CmdBerechnen_Click()
     MenüSpeichern->setEnabled(true);
     MenüDrucken->setEnabled(true);
     m_calculated = true;
+    m_calculationOk = false;
     sShowProgress();
 
     MSFlexGrid1->setRedraw(false);
@@ -585,6 +576,7 @@ void FrmAuswertung::CmdBerechnen_Click()
         MenüDrucken->setEnabled(false);
         return;
     }
+    m_calculationOk = true;
     fitGridColumns();
 }
 
@@ -597,7 +589,7 @@ void FrmAuswertung::MenüSpeichern_Click()
     QString text;
     sSave(text);
     const std::optional<QString> fileName =
-        platform::saveFileName(this, QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
+        platform::saveFileName(this, QString::fromLatin1(platform::kTextFilesFilter));
     // Cancel: nothing written, nothing said.
     if (!fileName)
         return;

@@ -131,6 +131,8 @@ private:
     // True once a calculation has run in this window; a later change of the
     // kind of loading then calculates again.
     bool m_calculated = false;
+    // True when the last calculation reached its end (the shared evaluation table is its result).
+    bool m_calculationOk = false;
     bool m_wentBack = false;
     bool m_selectingKind = false;
     HeaderBand m_band;

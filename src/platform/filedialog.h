@@ -10,6 +10,9 @@ class QWidget;
 
 namespace platform {
 
+// The filter of the text exports' save dialog, the same in both builds.
+inline constexpr const char* kTextFilesFilter = "Textdateien (*.txt);;Alle Dateien (*.*)";
+
 // The file name chosen in the save dialog (`filter` as QFileDialog takes it),
 // or std::nullopt when the user cancelled; the error number is then 32755.
 std::optional<QString> saveFileName(QWidget* parent, const QString& filter);

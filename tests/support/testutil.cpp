@@ -20,6 +20,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/filedialog.h"
@@ -136,6 +137,17 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath)
             m.captured(4).toDouble(), page});
     }
     return out;
+}
+
+void setSafetySettings()
+{
+    gstrSettingTbl.redim(0, 2, 0, 1);
+    const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
+    const char* values[] = {"20", "25", "35"};
+    for (int i = 0; i < 3; ++i) {
+        gstrSettingTbl(i, 0) = keys[i];
+        gstrSettingTbl(i, 1) = values[i];
+    }
 }
 
 void fillEvaluationTables(platform::Build build)

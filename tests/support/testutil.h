@@ -69,6 +69,9 @@ struct PdfWord {
 };
 // Every word of a PDF, page by page in the reading order pdftotext finds.
 std::vector<PdfWord> pdfWords(const QString& pdfPath);
+// A settings table with the three required safeties (times ten) of the kinds
+// of loading: "StdSiko" 20, "SwSiko" 25, "WeSiko" 35.
+void setSafetySettings();
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
