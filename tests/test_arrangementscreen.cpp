@@ -650,46 +650,46 @@ TEST_F(ScreenTest, NextStoresTheArrangementInBothReportLanguages)
     }
 }
 
-TEST_F(ScreenTest, DistancesAreRoundedHalfToEvenUnderGermanSettings)
+TEST_F(ScreenTest, DistancesAreRoundedAndWrittenBackUnderGermanSettings)
 {
+    // Halves go to the even neighbour. A distance of ten digits is written back
+    // as the Single it became, longer than the ten characters a user may type;
+    // cut to "1,234568E+" the next calculation would read something else. The
+    // second calculation reads exactly what the first one wrote back.
+    const struct {
+        const char* m;
+        const char* n;
+        float distM, distN;
+        const char* textM;
+        const char* textN;
+        float againN;
+    } cases[] = {
+        {"250,5", "251,5", 250.0f, 252.0f, "250", "252", 252.0f},
+        {"200", "1234567890", 200.0f, 1234567936.0f, "200", "1,234568E+09", 1234568000.0f},
+    };
     testutil::LocaleGuard locale(QLocale::German);
-    useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
-        QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(Arrangement::Four);
-    fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("0")}});
-    QTest::keyClicks(s->tbM(), QStringLiteral("250,5"));
-    QTest::keyClicks(s->tbN(), QStringLiteral("251,5"));
-    s->CmdBerechnen_Click();
-    EXPECT_EQ(gsngDistM, 250.0f);
-    EXPECT_EQ(gsngDistN, 252.0f);
-    EXPECT_EQ(s->tbM()->text(), QStringLiteral("250"));
-    EXPECT_EQ(s->tbN()->text(), QStringLiteral("252"));
-}
-
-TEST_F(ScreenTest, ATenDigitDistanceIsWrittenBackWholeAndReadAgainTheSame)
-{
-    // 1234567890 is written back as the Single it became, longer than the ten
-    // characters a user may type; cut to "1,234568E+" the next calculation
-    // would read something else.
-    testutil::LocaleGuard locale(QLocale::German);
-    useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
-        QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(Arrangement::Four);
-    fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("0")}});
-    QTest::keyClicks(s->tbM(), QStringLiteral("200"));
-    QTest::keyClicks(s->tbN(), QStringLiteral("1234567890"));
-    s->CmdBerechnen_Click();
-    ASSERT_FALSE(s->calcError());
-    EXPECT_EQ(s->tbN()->text(), QStringLiteral("1,234568E+09"));
-    const float first = gsngDistN;
-    s->CmdBerechnen_Click();
-    EXPECT_FALSE(s->calcError());
-    EXPECT_TRUE(platform::MessageBox::shown().empty());
-    EXPECT_EQ(s->tbN()->text(), QStringLiteral("1,234568E+09"));
-    EXPECT_EQ(gsngDistN, 1234568000.0f);
-    EXPECT_EQ(first, 1234567936.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
+            QStringLiteral("10"), QStringLiteral("20")));
+        ArrangementScreen* s = openScreen(Arrangement::Four);
+        fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("0")}});
+        QTest::keyClicks(s->tbM(), QString::fromUtf8(c.m));
+        QTest::keyClicks(s->tbN(), QString::fromUtf8(c.n));
+        s->CmdBerechnen_Click();
+        ASSERT_FALSE(s->calcError());
+        EXPECT_EQ(gsngDistM, c.distM);
+        EXPECT_EQ(gsngDistN, c.distN);
+        EXPECT_EQ(s->tbM()->text(), QString::fromUtf8(c.textM));
+        EXPECT_EQ(s->tbN()->text(), QString::fromUtf8(c.textN));
+        s->CmdBerechnen_Click();
+        EXPECT_FALSE(s->calcError());
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
+        EXPECT_EQ(s->tbN()->text(), QString::fromUtf8(c.textN));
+        EXPECT_EQ(gsngDistN, c.againN);
+        closeAllForms();
+    }
 }
 
 // ------------------------------------------------------------------ key filter of the distance boxes
