@@ -1,4 +1,4 @@
-// One calculation of each cassette arrangement with 100 load rows over every
+// One calculation of each arrangement with 100 load rows over every
 // size of every table set of the sample product database, as the calculate
 // command runs it (database reads included).
 #include <benchmark/benchmark.h>
@@ -29,12 +29,12 @@ std::vector<LoadRow> hundredLoads()
     return rows;
 }
 
-void runArrangement(benchmark::State& state, CassetteArrangement arrangement, const char* tbM, const char* tbN)
+void runArrangement(benchmark::State& state, Arrangement arrangement, const char* tbM, const char* tbN)
 {
     platform::MessageBox::setScripted(true);
     platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
     sSetField();
-    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    sSetTblAnzBez(true, arrangement == Arrangement::One, true);
     gintSonder = 0;
     const std::vector<LoadRow> rows = hundredLoads();
 
@@ -54,12 +54,12 @@ void runArrangement(benchmark::State& state, CassetteArrangement arrangement, co
 
 // The split alone: the same 100 rows over the same sizes, with the geometry
 // rows read from the database once beforehand.
-void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, float m, float n)
+void splitArrangement(benchmark::State& state, Arrangement arrangement, float m, float n)
 {
     platform::MessageBox::setScripted(true);
     platform::setProgramFolder(QStringLiteral(YX_BINARY_DIR));
     sSetField();
-    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    sSetTblAnzBez(true, arrangement == Arrangement::One, true);
     std::vector<StrTable> sets;
     for (int16_t set = 1; set <= gintTblAnz; ++set) {
         sBerDat(set, 0, gintTblAnz);
@@ -73,7 +73,7 @@ void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, 
             gstrSerieData = table;
             const int sizes = gstrSerieData.rowHi();
             distribution->beginSet(sizes);
-            cassette::distributeSet(*distribution, rows, cache, sizes);
+            cassette::distributeSet(*distribution, rows, cache, sizes, arrangementInfo(arrangement).leverField);
             for (int i = 1; i <= sizes; ++i)
                 benchmark::DoNotOptimize(distribution->result(i));
         }
@@ -81,24 +81,32 @@ void splitArrangement(benchmark::State& state, CassetteArrangement arrangement, 
     platform::MessageBox::clearShown();
 }
 
-void BM_LoadSplitFour(benchmark::State& state) { splitArrangement(state, CassetteArrangement::Four, 200, 100); }
-void BM_LoadSplitTwoOnTwo(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnTwo, 0, 100); }
-void BM_LoadSplitTwoOnOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::TwoOnOne, 200, 0); }
-void BM_LoadSplitOne(benchmark::State& state) { splitArrangement(state, CassetteArrangement::One, 0, 0); }
+void BM_LoadSplitFour(benchmark::State& state) { splitArrangement(state, Arrangement::Four, 200, 100); }
+void BM_LoadSplitTwoOnTwo(benchmark::State& state) { splitArrangement(state, Arrangement::TwoOnTwo, 0, 100); }
+void BM_LoadSplitTwoOnOne(benchmark::State& state) { splitArrangement(state, Arrangement::TwoOnOne, 200, 0); }
+void BM_LoadSplitOne(benchmark::State& state) { splitArrangement(state, Arrangement::One, 0, 0); }
+void BM_LoadSplitOnePair(benchmark::State& state) { splitArrangement(state, Arrangement::OnePair, 0, 100); }
+void BM_LoadSplitTwoPairs(benchmark::State& state) { splitArrangement(state, Arrangement::TwoPairs, 200, 100); }
 
 BENCHMARK(BM_LoadSplitFour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitTwoOnTwo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitTwoOnOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSplitOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSplitOnePair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSplitTwoPairs)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadCalcFour(benchmark::State& state) { runArrangement(state, CassetteArrangement::Four, "200", "100"); }
-void BM_LoadCalcTwoOnTwo(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnTwo, "", "100"); }
-void BM_LoadCalcTwoOnOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::TwoOnOne, "200", ""); }
-void BM_LoadCalcOne(benchmark::State& state) { runArrangement(state, CassetteArrangement::One, "", ""); }
+void BM_LoadCalcFour(benchmark::State& state) { runArrangement(state, Arrangement::Four, "200", "100"); }
+void BM_LoadCalcTwoOnTwo(benchmark::State& state) { runArrangement(state, Arrangement::TwoOnTwo, "", "100"); }
+void BM_LoadCalcTwoOnOne(benchmark::State& state) { runArrangement(state, Arrangement::TwoOnOne, "200", ""); }
+void BM_LoadCalcOne(benchmark::State& state) { runArrangement(state, Arrangement::One, "", ""); }
+void BM_LoadCalcOnePair(benchmark::State& state) { runArrangement(state, Arrangement::OnePair, "", "100"); }
+void BM_LoadCalcTwoPairs(benchmark::State& state) { runArrangement(state, Arrangement::TwoPairs, "200", "100"); }
 
 BENCHMARK(BM_LoadCalcFour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCalcTwoOnTwo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCalcTwoOnOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCalcOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCalcOnePair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCalcTwoPairs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,13 +22,17 @@
 #include "arrangements/arrangementscreen.h"
 #include "arrangements/drawing.h"
 #include "arrangements/keyfilters.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/cassette/loaddialog.h"
+#include "evaluation/frmauswertung.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "shell/frmstart.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
@@ -94,7 +98,7 @@ protected:
         testutil::resetAll();
     }
 
-    ArrangementScreen* openScreen(CassetteArrangement arrangement)
+    ArrangementScreen* openScreen(Arrangement arrangement)
     {
         auto* s = openArrangementScreen(arrangement);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
@@ -158,9 +162,11 @@ protected:
     }
 };
 
-QStringList directionCaptions(CassetteArrangement a)
+QStringList directionCaptions(Arrangement a)
 {
-    const bool oneRail = a == CassetteArrangement::TwoOnOne || a == CassetteArrangement::One;
+    // Element 6 of the right view is "- Y" (below), element 7 "Y +" (above),
+    // except on the screens with two double rails.
+    const bool oneRail = a != Arrangement::Four && a != Arrangement::TwoOnTwo;
     return {QStringLiteral("X +"), QStringLiteral("Y +"), QStringLiteral("- X"), QStringLiteral("- Y"),
         QStringLiteral("- Z"), QStringLiteral("Z +"), oneRail ? QStringLiteral("- Y") : QStringLiteral("Y +"),
         oneRail ? QStringLiteral("Y +") : QStringLiteral("- Y")};
@@ -173,7 +179,7 @@ QStringList directionCaptions(CassetteArrangement a)
 TEST_F(ScreenTest, RoadThroughEachScreen)
 {
     struct Road {
-        CassetteArrangement arrangement;
+        Arrangement arrangement;
         QString tag, name;
         QStringList geo;
         QString m, n;
@@ -184,10 +190,11 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
         std::vector<int64_t> markers;
         QString resultLoad;
         int titleText, otherText;
+        QString rail = QStringLiteral("YTS20");  // the rail series the screen reports
     };
     const QString null;
     const std::vector<Road> roads = {
-        {CassetteArrangement::Four, QStringLiteral("PicVKaZDS"), QStringLiteral("FrmVKaZDSch"),
+        {Arrangement::Four, QStringLiteral("PicVKaZDS"), QStringLiteral("FrmVKaZDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             QStringLiteral("200"), QStringLiteral("100"), 4, QStringLiteral("- Z"),
@@ -195,7 +202,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("1430 N")}, {1, QStringLiteral("50 N")}, {2, QStringLiteral("165 N")},
                 {3, QStringLiteral("215 N")}},
             {kRed, kBlue, kBlue, kBlue}, QStringLiteral("1430"), 213, 105},
-        {CassetteArrangement::TwoOnTwo, QStringLiteral("PicZKaZDS"), QStringLiteral("FrmZKaZDSch"),
+        {Arrangement::TwoOnTwo, QStringLiteral("PicZKaZDS"), QStringLiteral("FrmZKaZDSch"),
             geometry(QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             null, QStringLiteral("100"), 4, QStringLiteral("- Z"),
@@ -203,7 +210,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{1, QStringLiteral("20 N")}, {2, QStringLiteral("80 N")}, {3, QStringLiteral("180 N")},
                 {4, QStringLiteral("720 N")}},
             {kBlue, kBlue, kBlue, kRed}, QStringLiteral("1440"), 214, 106},
-        {CassetteArrangement::TwoOnOne, QStringLiteral("PicZKaEDS"), QStringLiteral("FrmZKaEDSch"),
+        {Arrangement::TwoOnOne, QStringLiteral("PicZKaEDS"), QStringLiteral("FrmZKaEDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("10"),
                 QStringLiteral("20")),
             QStringLiteral("200"), null, 5, QStringLiteral("Z +"),
@@ -211,7 +218,7 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("125 N")}, {1, QStringLiteral("125 N")}, {2, QStringLiteral("375 N")},
                 {3, QStringLiteral("375 N")}},
             {kBlue, kBlue, kRed, kRed}, QStringLiteral("750"), 215, 107},
-        {CassetteArrangement::One, QStringLiteral("PicEKaEDS"), QStringLiteral("FrmEKaEDSch"),
+        {Arrangement::One, QStringLiteral("PicEKaEDS"), QStringLiteral("FrmEKaEDSch"),
             geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
                 QStringLiteral("20")),
             null, null, 5, QStringLiteral("Z +"),
@@ -219,6 +226,24 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
             {{0, QStringLiteral("2000 N")}, {1, QStringLiteral("1000 Nm")}, {2, QStringLiteral("0 Nm")},
                 {3, QStringLiteral("0 Nm")}},
             {kRed}, QStringLiteral("2000"), 216, 108},
+        // k1 = 1 / (100 / 2 + bI 25) = 0.0133: Mx = 1000 * 10 * 0.0133.
+        {Arrangement::OnePair, QStringLiteral("PicERoEES"), QStringLiteral("FrmERoEESch"),
+            geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
+                QStringLiteral("20")),
+            null, QStringLiteral("100"), 5, QStringLiteral("Z +"),
+            {QStringLiteral("1000"), QStringLiteral("0"), QStringLiteral("10"), null},
+            {{0, QStringLiteral("1133 N")}, {1, QStringLiteral("133 Nm")}, {2, QStringLiteral("0 Nm")},
+                {3, QStringLiteral("0 Nm")}},
+            {kRed}, QStringLiteral("1133"), 217, 109, QStringLiteral("YUS20")},
+        // nb = 2 * b2 20 + 100 = 140; X outside, Y inside: shoe 1 takes twice S1.
+        {Arrangement::TwoPairs, QStringLiteral("PicZRoEES"), QStringLiteral("FrmZRoEESch"),
+            geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("15"),
+                QStringLiteral("20")),
+            QStringLiteral("200"), QStringLiteral("100"), 4, QStringLiteral("- Z"),
+            {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"), null},
+            {{0, QStringLiteral("804 N")}, {1, QStringLiteral("446 N")}, {2, QStringLiteral("125 N")},
+                {3, QStringLiteral("125 N")}},
+            {kRed, kBlue, kBlue, kBlue}, QStringLiteral("1607.143"), 218, 110, QStringLiteral("YUS20")},
     };
 
     for (const Road& road : roads) {
@@ -257,14 +282,14 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
         EXPECT_FALSE(screen->calcError());
         EXPECT_TRUE(screen->menuOptionen()->menuAction()->isVisible());
         ASSERT_EQ(screen->mnuSerie().count(), 1);
-        EXPECT_EQ(screen->mnuSerie()[0]->text(), QStringLiteral("YTS20 20"));
+        EXPECT_EQ(screen->mnuSerie()[0]->text(), road.rail + QStringLiteral(" 20"));
         EXPECT_TRUE(screen->mnuSerie()[0]->isChecked());
         for (const auto& [index, text] : road.labels)
             EXPECT_EQ(screen->labFo(index)->text(), text) << index;
         EXPECT_EQ(markerColors(screen), road.markers);
         ASSERT_EQ(gstrResults.rowCount(), 1);
         EXPECT_EQ(gstrResults(1, 2), road.resultLoad);
-        EXPECT_EQ(gstrResults(1, 3), QStringLiteral("YTS20"));
+        EXPECT_EQ(gstrResults(1, 3), road.rail);
         EXPECT_FLOAT_EQ(gsngDistM, road.m.isNull() ? 0.0f : road.m.toFloat());
         EXPECT_FLOAT_EQ(gsngDistN, road.n.isNull() ? 0.0f : road.n.toFloat());
 
@@ -319,25 +344,136 @@ TEST_F(ScreenTest, RoadThroughEachScreen)
     }
 }
 
+// Both roller-shoe screens on the sample database, from their start-screen
+// button through the load dialog, the calculation over every size of the
+// YX and So table sets, Next, the evaluation of every size with its single
+// rail (YU, order number YUBest, smallest rail distance KB1), and Back.
+TEST_F(ScreenTest, RollerShoeRoadFromTheStartScreenWithTheSampleData)
+{
+    const struct {
+        int button;
+        const char* name;
+        int distanceText;
+        const char* m;
+    } roads[] = {
+        {0, "FrmERoEESch", 319, nullptr},
+        {3, "FrmZRoEESch", 313, "200"},
+    };
+    testutil::LocaleGuard english(QLocale::English);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        platform::MessageBox::clearShown();
+        showStartScreen();
+        auto* start = qobject_cast<FrmStart*>(platform::findLoadedForm(QStringLiteral("FrmStart")));
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+        QTest::mouseClick(start->PicButton[static_cast<size_t>(road.button)], Qt::LeftButton);
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmStart")), nullptr);
+        auto* screen = qobject_cast<ArrangementScreen*>(platform::findLoadedForm(QString::fromLatin1(road.name)));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        EXPECT_EQ(gintTblAnz, 8);  // the seven YX sets and the So set
+
+        // Next with an empty distance: the message, the window stays, no evaluation.
+        EXPECT_EQ(enterLoad(screen, 4, {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"),
+                                           QStringLiteral("10")}),
+            QStringLiteral("- Z"));
+        EXPECT_EQ(enterLoad(screen, 6, {QStringLiteral("300"), QStringLiteral("40"), QStringLiteral("15.8"),
+                                           QStringLiteral("1.1")}),
+            QStringLiteral("- Y"));
+        screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(road.distanceText));
+        EXPECT_TRUE(screen->calcError());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmAuswertung")), nullptr);
+        platform::MessageBox::clearShown();
+
+        if (road.m)
+            screen->tbM()->setText(QString::fromLatin1(road.m));
+        screen->tbN()->setText(QStringLiteral("100"));
+        screen->toolbarButton(QStringLiteral("Berechnen"))->trigger();
+        ASSERT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
+        // Every size of every set has a real load and its single rail.
+        const int results = gstrResults.rowCount();
+        EXPECT_EQ(results, 43);
+        for (int j = 1; j <= results; ++j) {
+            EXPECT_TRUE(gstrResults(j, 3).startsWith(QStringLiteral("YU"))) << j;
+            EXPECT_GT(platform::cSng(gstrResults(j, 2)), 100.0f) << j;
+        }
+        EXPECT_TRUE(screen->mnuSerie()[3]->isChecked());
+        EXPECT_FALSE(screen->labFo(0)->text().isEmpty());
+
+        // Next: the evaluation over the hidden screen.
+        screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+        auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+        ASSERT_NE(evaluation, nullptr);
+        EXPECT_FALSE(screen->isVisible());
+        ASSERT_EQ(evaluation->mfrmMasterForm, screen);
+        EXPECT_EQ(gstrArrangement[0], platform::loadResString(arrangementInfo(screen->arrangement()).titleText));
+        int ticked = 0;
+        for (GraphicalCheck* box : evaluation->chkGrSer) {
+            if (box->isEnabled() && box->isVisible()) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                ++ticked;
+            }
+        }
+        EXPECT_EQ(ticked, results);
+        evaluation->Toolbar1_ButtonClick(QStringLiteral("Berechnen"));
+        ASSERT_EQ(gstrEvaluation.rowHi(), results) << shownTitles().toStdString();
+        for (int r = 1; r <= results; ++r) {
+            EXPECT_TRUE(gstrEvaluation(r, 0).startsWith(QStringLiteral("YU"))) << r;
+            EXPECT_TRUE(gstrEvaluation(r, 2).startsWith(QStringLiteral("R"))) << r;  // order number of the rail
+            EXPECT_NE(gstrEvaluation(r, 5), QStringLiteral("0 N")) << r;
+            EXPECT_FALSE(gstrEvaluation(r, 8).isEmpty()) << r;
+        }
+
+        // Back: the screen again with its inputs, the distances 0 until the next calculation.
+        evaluation->MenüZurück->trigger();
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmAuswertung")), nullptr);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->tbN()->text(), QStringLiteral("100"));
+        EXPECT_EQ(screen->grid()->rows(), 3);
+        EXPECT_TRUE(screen->mnuSerie()[3]->isChecked());
+        EXPECT_EQ(gsngDistM, 0.0f);
+        EXPECT_EQ(gsngDistN, 0.0f);
+
+        // Back to one new start screen.
+        screen->toolbarButton(QStringLiteral("Zurück"))->trigger();
+        EXPECT_EQ(platform::findLoadedForm(QString::fromLatin1(road.name)), nullptr);
+        int starts = 0;
+        for (platform::Form* f : platform::loadedForms())
+            starts += f->name() == QLatin1String("FrmStart");
+        EXPECT_EQ(starts, 1);
+        closeAllForms();
+    }
+}
+
 TEST_F(ScreenTest, RoutingOfTheStartScreenTags)
 {
-    EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicERoEES")));
-    EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicZRoEES")));
-    EXPECT_EQ(platform::MessageBox::shown().size(), 2u);
-    EXPECT_TRUE(platform::loadedForms().empty());
-    platform::MessageBox::clearShown();
+    // Every button of the start screen leads to its screen, the roller-shoe ones included.
+    const std::pair<const char*, const char*> routes[] = {{"PicVKaZDS", "FrmVKaZDSch"},
+        {"PicZKaZDS", "FrmZKaZDSch"}, {"PicZKaEDS", "FrmZKaEDSch"}, {"PicEKaEDS", "FrmEKaEDSch"},
+        {"PicERoEES", "FrmERoEESch"}, {"PicZRoEES", "FrmZRoEESch"}};
+    for (const auto& [tag, form] : routes) {
+        EXPECT_TRUE(showArrangementScreen(QString::fromLatin1(tag))) << tag;
+        ASSERT_EQ(platform::loadedForms().size(), 1u) << tag;
+        EXPECT_EQ(platform::loadedForms().front()->objectName(), QString::fromLatin1(form));
+        closeAllForms();
+    }
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_FALSE(showArrangementScreen(QStringLiteral("PicXYZ")));
     EXPECT_FALSE(showArrangementScreen(QStringLiteral("picvkazds")));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_TRUE(platform::loadedForms().empty());
+    EXPECT_EQ(drawingPlanOf(QStringLiteral("FrmAuswertung")), nullptr);
 }
 
 // ------------------------------------------------------------------ series menu
 
 TEST_F(ScreenTest, SeriesMenuShowsResultFourFirstAndMovesItsMark)
 {
-    for (const CassetteArrangement arrangement : {CassetteArrangement::Four, CassetteArrangement::TwoOnTwo,
-             CassetteArrangement::TwoOnOne, CassetteArrangement::One}) {
+    for (const Arrangement arrangement : kArrangements) {
         const ArrangementInfo& info = arrangementInfo(arrangement);
         SCOPED_TRACE(info.formName.toStdString());
         useSampleDatabase();
@@ -412,7 +548,7 @@ TEST_F(ScreenTest, NextStopsAtAnInputCheckOrACalculationError)
 {
     useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
         QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gstrArrangement = {QStringLiteral("before"), QStringLiteral("before")};
     gstrForces.redim(0, 0, 0, 4);
     gstrForces(0, 1) = QStringLiteral("before");
@@ -500,7 +636,7 @@ TEST_F(ScreenTest, NextStoresTheArrangementInBothReportLanguages)
         testutil::LocaleGuard locale(c.build == platform::Build::German ? QLocale::German : QLocale::English);
         useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
             QStringLiteral("10"), QStringLiteral("20")));
-        ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+        ArrangementScreen* s = openScreen(Arrangement::Four);
         s->tbM()->setText(QStringLiteral("200"));
         s->tbN()->setText(QStringLiteral("100"));
         fillGrid(s, {{QStringLiteral("X +"), QStringLiteral("1234"), QStringLiteral("10"), QStringLiteral("-20"),
@@ -514,21 +650,46 @@ TEST_F(ScreenTest, NextStoresTheArrangementInBothReportLanguages)
     }
 }
 
-TEST_F(ScreenTest, DistancesAreRoundedHalfToEvenUnderGermanSettings)
+TEST_F(ScreenTest, DistancesAreRoundedAndWrittenBackUnderGermanSettings)
 {
+    // Halves go to the even neighbour. A distance of ten digits is written back
+    // as the Single it became, longer than the ten characters a user may type;
+    // cut to "1,234568E+" the next calculation would read something else. The
+    // second calculation reads exactly what the first one wrote back.
+    const struct {
+        const char* m;
+        const char* n;
+        float distM, distN;
+        const char* textM;
+        const char* textN;
+        float againN;
+    } cases[] = {
+        {"250,5", "251,5", 250.0f, 252.0f, "250", "252", 252.0f},
+        {"200", "1234567890", 200.0f, 1234567936.0f, "200", "1,234568E+09", 1234568000.0f},
+    };
     testutil::LocaleGuard locale(QLocale::German);
-    useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
-        QStringLiteral("10"), QStringLiteral("20")));
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
-    fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("0")}});
-    QTest::keyClicks(s->tbM(), QStringLiteral("250,5"));
-    QTest::keyClicks(s->tbN(), QStringLiteral("251,5"));
-    s->CmdBerechnen_Click();
-    EXPECT_EQ(gsngDistM, 250.0f);
-    EXPECT_EQ(gsngDistN, 252.0f);
-    EXPECT_EQ(s->tbM()->text(), QStringLiteral("250"));
-    EXPECT_EQ(s->tbN()->text(), QStringLiteral("252"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
+            QStringLiteral("10"), QStringLiteral("20")));
+        ArrangementScreen* s = openScreen(Arrangement::Four);
+        fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("0")}});
+        QTest::keyClicks(s->tbM(), QString::fromUtf8(c.m));
+        QTest::keyClicks(s->tbN(), QString::fromUtf8(c.n));
+        s->CmdBerechnen_Click();
+        ASSERT_FALSE(s->calcError());
+        EXPECT_EQ(gsngDistM, c.distM);
+        EXPECT_EQ(gsngDistN, c.distN);
+        EXPECT_EQ(s->tbM()->text(), QString::fromUtf8(c.textM));
+        EXPECT_EQ(s->tbN()->text(), QString::fromUtf8(c.textN));
+        s->CmdBerechnen_Click();
+        EXPECT_FALSE(s->calcError());
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
+        EXPECT_EQ(s->tbN()->text(), QString::fromUtf8(c.textN));
+        EXPECT_EQ(gsngDistN, c.againN);
+        closeAllForms();
+    }
 }
 
 // ------------------------------------------------------------------ key filter of the distance boxes
@@ -548,15 +709,25 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
         {QLocale::English, QStringLiteral("1a b"), QStringLiteral("1000")},
         {QLocale::English, QStringLiteral("123456789012"), QStringLiteral("1234567890")},
     };
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    // Every distance box of every screen has the filter.
+    std::vector<QLineEdit*> boxes;
+    for (Arrangement a : kArrangements) {
+        ArrangementScreen* screen = openArrangementScreen(a);
+        for (QLineEdit* box : {screen->tbM(), screen->tbN()})
+            if (box)
+                boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 7u);
     for (const auto& c : cases) {
         testutil::LocaleGuard locale(c.lang);
-        for (QLineEdit* box : {s->tbM(), s->tbN()}) {
+        for (QLineEdit* box : boxes) {
             box->clear();
             QTest::keyClicks(box, c.keys);
-            EXPECT_EQ(box->text(), c.text) << c.keys.toStdString();
+            EXPECT_EQ(box->text(), c.text) << c.keys.toStdString() << " " << box->window()->objectName().toStdString();
         }
     }
+    closeAllForms();
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     // Enter and Backspace pass: Enter changes nothing, Backspace deletes.
     s->tbM()->setText(QStringLiteral("12"));
     s->tbM()->end(false);
@@ -582,7 +753,7 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
 
 TEST_F(ScreenTest, RowMarkerAndDeletingLoadRows)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnOne);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnOne);
     platform::FlexGrid* g = s->grid();
     QWidget* vp = g->viewport();
     const QImage raised = platform::loadResPicture(207).toImage();
@@ -665,7 +836,7 @@ TEST_F(ScreenTest, RowMarkerAndDeletingLoadRows)
 
 TEST_F(ScreenTest, HoveringADirectionLabelHighlightsItAndShowsItsArrow)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     const QColor idle = platform::vbColor(platform::kVbSysHighlightText);
     const QColor yellow = platform::vbColor(platform::kVbYellow);
     for (int i = 0; i < 8; ++i) {
@@ -682,7 +853,7 @@ TEST_F(ScreenTest, HoveringADirectionLabelHighlightsItAndShowsItsArrow)
 
 TEST_F(ScreenTest, ArrowsPointTheWayTheirLabelsName)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnOne);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnOne);
     for (int i = 0; i < 8; ++i) {
         const QString caption = s->labKoordinaten(i)->text();
         const QPointF d = s->pfeil(i)->to() - s->pfeil(i)->from();
@@ -707,24 +878,34 @@ TEST_F(ScreenTest, ArrowsPointTheWayTheirLabelsName)
 
 // ------------------------------------------------------------------ layout
 
-TEST_F(ScreenTest, LayoutOfTheFourScreens)
+TEST_F(ScreenTest, LayoutOfEachScreen)
 {
+    constexpr int64_t kIdle703 = -2147483634;  // colour 703: the system colour of the drawing's background
     struct Design {
-        CassetteArrangement arrangement;
+        Arrangement arrangement;
         QString name;
         int title;
         bool m, n;
         int shape1, shape2, markers;
         std::set<int> labFo, linAbst;
+        int tipM = 414, tipN = 413;
+        int64_t idleMarker = kBlue;
+        QString helpMenu = QStringLiteral("MenüHilfe");
+        Qt::ToolBarArea toolbar = Qt::TopToolBarArea;
     };
     const Design designs[] = {
-        {CassetteArrangement::Four, QStringLiteral("FrmVKaZDSch"), 213, true, true, 6, 4, 4, {0, 1, 2, 3},
+        {Arrangement::Four, QStringLiteral("FrmVKaZDSch"), 213, true, true, 6, 4, 4, {0, 1, 2, 3},
             {0, 1, 2, 3, 4, 5}},
-        {CassetteArrangement::TwoOnTwo, QStringLiteral("FrmZKaZDSch"), 214, false, true, 4, 4, 4, {1, 2, 3, 4},
+        {Arrangement::TwoOnTwo, QStringLiteral("FrmZKaZDSch"), 214, false, true, 4, 4, 4, {1, 2, 3, 4},
             {3, 4, 5}},
-        {CassetteArrangement::TwoOnOne, QStringLiteral("FrmZKaEDSch"), 215, true, false, 3, 2, 4, {0, 1, 2, 3},
+        {Arrangement::TwoOnOne, QStringLiteral("FrmZKaEDSch"), 215, true, false, 3, 2, 4, {0, 1, 2, 3},
             {0, 1, 2}},
-        {CassetteArrangement::One, QStringLiteral("FrmEKaEDSch"), 216, false, false, 2, 2, 1, {0, 1, 2, 3}, {}},
+        {Arrangement::One, QStringLiteral("FrmEKaEDSch"), 216, false, false, 2, 2, 1, {0, 1, 2, 3}, {}},
+        // Roller shoes: two in the plan view and two in the end view per pair shown; rails in both views.
+        {Arrangement::OnePair, QStringLiteral("FrmERoEESch"), 217, false, true, 4, 4, 1, {0, 1, 2, 3},
+            {3, 4, 5}, 407, 408, kIdle703, QStringLiteral("MenüHlilfe"), Qt::RightToolBarArea},
+        {Arrangement::TwoPairs, QStringLiteral("FrmZRoEESch"), 218, true, true, 6, 4, 4, {0, 1, 2, 3},
+            {0, 1, 2, 3, 4, 5}, 407, 408, kBlue, QStringLiteral("MenüHilfe"), Qt::RightToolBarArea},
     };
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name.toStdString());
@@ -764,13 +945,19 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
         ASSERT_EQ(s->tbM() != nullptr, d.m);
         ASSERT_EQ(s->tbN() != nullptr, d.n);
         if (s->tbM()) {
-            EXPECT_EQ(s->tbM()->toolTip(), platform::loadResString(414));
+            EXPECT_EQ(s->tbM()->toolTip(), platform::loadResString(d.tipM));
             EXPECT_EQ(s->tbM()->maxLength(), 10);
         }
         if (s->tbN()) {
-            EXPECT_EQ(s->tbN()->toolTip(), platform::loadResString(413));
+            EXPECT_EQ(s->tbN()->toolTip(), platform::loadResString(d.tipN));
             EXPECT_EQ(s->tbN()->maxLength(), 10);
         }
+        EXPECT_EQ(s->menuHilfe()->objectName(), d.helpMenu);
+        EXPECT_EQ(s->toolBarArea(s->toolbar1()), d.toolbar);
+        // The roller-shoe toolbar parts Help and Back from Calculate and Next.
+        const QList<QAction*> tools = s->toolbar1()->actions();
+        ASSERT_EQ(tools.size(), d.toolbar == Qt::RightToolBarArea ? 5 : 4);
+        EXPECT_EQ(tools[2]->isSeparator(), d.toolbar == Qt::RightToolBarArea);
 
         // The drawing: cassettes colour 700, rails 701, idle markers 700.
         ASSERT_EQ(static_cast<int>(s->shape1().size()), d.shape1);
@@ -779,7 +966,7 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
             EXPECT_EQ(w->backColor(), kBlue);
         for (const ShapeWidget* w : s->shape2())
             EXPECT_EQ(w->backColor(), 16761024);
-        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(d.markers), kBlue));
+        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(d.markers), d.idleMarker));
         std::set<int> labFo, linAbst;
         for (const QLabel* l : s->findChildren<QLabel*>(QStringLiteral("LabFo")))
             labFo.insert(l->property("Index").toInt());
@@ -787,6 +974,11 @@ TEST_F(ScreenTest, LayoutOfTheFourScreens)
             linAbst.insert(l->property("Index").toInt());
         EXPECT_EQ(labFo, d.labFo);
         EXPECT_EQ(linAbst, d.linAbst);
+        // A picture of the arrangement is painted from the same plan, found by the form's name.
+        const DrawingPlan* plan = drawingPlanOf(d.name);
+        ASSERT_EQ(plan, &drawingPlan(d.arrangement));
+        EXPECT_EQ(plan->shape1.size(), s->shape1().size());
+        EXPECT_EQ(plan->markers.size(), static_cast<size_t>(d.markers));
         for (const char* axis : {"Line1", "Line2", "Line7", "Line8"})
             EXPECT_NE(s->findChild<LineWidget*>(QString::fromLatin1(axis)), nullptr) << axis;
 
@@ -842,7 +1034,7 @@ TEST_F(ScreenTest, PastedDistancesGoThroughTheKeyFilter)
         for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
             testutil::LocaleGuard lg(lang);
             SCOPED_TRACE(testing::Message() << (by == testutil::PasteBy::ShiftInsert ? "Shift+Insert" : "menu"));
-            ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+            ArrangementScreen* s = openScreen(Arrangement::Four);
             testutil::pasteInto(s->tbM(), QStringLiteral("-1.5e3 mm 42"), by);
             EXPECT_FALSE(s->tbM()->property("pasteMenuMissing").toBool());
             // The box keeps its length limit of 10 characters.
@@ -861,13 +1053,15 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     // (The start screen that closing a screen opens reads edition and settings anew.)
     const auto customerEdition = [] {
         gintEdition = kEditionCustomer;
-        gstrSettingTbl.redim(0, 2, 0, 1);
+        gstrSettingTbl.redim(0, 3, 0, 1);
         gstrSettingTbl(0, 0) = QStringLiteral("100");
         gstrSettingTbl(0, 1) = QStringLiteral("_");
         gstrSettingTbl(1, 0) = QStringLiteral("700");
         gstrSettingTbl(1, 1) = QStringLiteral("255");
         gstrSettingTbl(2, 0) = QStringLiteral("701");
         gstrSettingTbl(2, 1) = QStringLiteral("65280");
+        gstrSettingTbl(3, 0) = QStringLiteral("703");
+        gstrSettingTbl(3, 1) = QStringLiteral("65535");
     };
     customerEdition();
 
@@ -880,7 +1074,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     ASSERT_TRUE(logo.save(folder + QStringLiteral("/CusPic/101.ico"), "PNG"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     QDir::setCurrent(previous);
     EXPECT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
     EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
@@ -895,11 +1089,29 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
     EXPECT_EQ(s->grid()->textMatrix(0, 1), platform::loadResString(516));
     closeAllForms();
 
+    // The roller-shoe screens too; the one pair's idle marker takes colour 703.
+    for (const auto& [arrangement, idle] : {std::pair{Arrangement::OnePair, int64_t{65535}},
+             std::pair{Arrangement::TwoPairs, int64_t{255}}}) {
+        customerEdition();
+        QDir::setCurrent(folder);
+        s = openScreen(arrangement);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral(" 2002 c"));
+        for (const ShapeWidget* w : s->shape1())
+            EXPECT_EQ(w->backColor(), 255);
+        for (const ShapeWidget* w : s->shape2())
+            EXPECT_EQ(w->backColor(), 65280);
+        EXPECT_EQ(markerColors(s), std::vector<int64_t>(static_cast<size_t>(arrangementInfo(arrangement).markerCount), idle));
+        EXPECT_EQ(s->labUebSchr()->text(), platform::loadResString(101) + QStringLiteral("\n")
+                + platform::loadResString(arrangementInfo(arrangement).titleText));
+        closeAllForms();
+    }
+
     // Without the customer's pictures: one message, and the rest of the layout is still done.
     customerEdition();
     platform::MessageBox::clearShown();
     QDir::setCurrent(testutil::tempDir());
-    s = openScreen(CassetteArrangement::TwoOnTwo);
+    s = openScreen(Arrangement::TwoOnTwo);
     QDir::setCurrent(previous);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("sSetLayout!"));
@@ -921,7 +1133,7 @@ TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
 
 TEST_F(ScreenTest, TheWindowKeepsItsDesignSize)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::One);
+    ArrangementScreen* s = openScreen(Arrangement::One);
     const QSize design = s->size();
     EXPECT_EQ(s->designSize(), design);
     s->resize(design + QSize(200, 100));
@@ -934,7 +1146,7 @@ TEST_F(ScreenTest, TheWindowKeepsItsDesignSize)
 
 TEST_F(ScreenTest, ClosingTheWindowGoesBackToTheStartScreen)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::TwoOnTwo);
+    ArrangementScreen* s = openScreen(Arrangement::TwoOnTwo);
     gsngDistM = 10.0f;
     gsngDistN = 20.0f;
     s->close();
@@ -949,7 +1161,7 @@ TEST_F(ScreenTest, ClosingTheWindowGoesBackToTheStartScreen)
 
 TEST_F(ScreenTest, ToolbarBackIsTheBackOfTheMenu)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gsngDistN = 20.0f;
     s->toolbarButton(QStringLiteral("Zurück"))->trigger();
     EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmVKaZDSch")), nullptr);
@@ -962,7 +1174,7 @@ TEST_F(ScreenTest, ToolbarBackIsTheBackOfTheMenu)
 
 TEST_F(ScreenTest, ExitEndsTheProgramWithoutUnloading)
 {
-    ArrangementScreen* s = openScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
     gsngDistM = 10.0f;
     EXPECT_THROW(s->MenüBeenden_Click(), platform::ProgramEnded);
     EXPECT_TRUE(s->isLoaded());
@@ -977,7 +1189,7 @@ TEST_F(ScreenTest, HelpOpensTheHelpDocument)
         opened.push_back(url);
         return true;
     });
-    ArrangementScreen* s = openScreen(CassetteArrangement::One);
+    ArrangementScreen* s = openScreen(Arrangement::One);
     s->toolbarButton(QStringLiteral("Inhalt"))->trigger();
     s->menuAction(QStringLiteral("MenüInhalt"))->trigger();
     s->Toolbar1_ButtonClick(QStringLiteral("inhalt"));  // keys compare exactly: nothing happens

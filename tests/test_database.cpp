@@ -528,6 +528,13 @@ TEST(SampleDatabase, EveryTableSetJoinsToRows)
                             || gstrSerieData(r, Bear::TypR) == QLatin1String("K"));
                 for (int f : {int{Geo::b1}, int{Geo::b2}, int{Geo::h1}, int{Geo::h2}, int{Geo::B}, int{Geo::bI}})
                     EXPECT_GT(platform::cDbl(geo(r, f)), 0.0);
+                // The single rails the roller-shoe arrangements report and the evaluation rates,
+                // and enough rollers for a load factor k2 of the one-pair arrangement.
+                EXPECT_GE(platform::cIntText(geo(r, Geo::AnzR)), 4);
+                EXPECT_FALSE(geo(r, Geo::YU).isEmpty());
+                EXPECT_EQ(gstrSerieData(r, Bear::YU), geo(r, Geo::YU));
+                EXPECT_FALSE(gstrSerieData(r, Bear::YUBest).isEmpty());
+                EXPECT_GT(platform::cDbl(gstrSerieData(r, Bear::KB1)), 0.0);
                 EXPECT_FALSE(geo(r, Geo::Gr).contains(QLatin1Char(',')));
             }
             EXPECT_FALSE(seriesSeen.contains(geo(1, Geo::Serie)));

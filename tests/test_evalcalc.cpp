@@ -486,7 +486,7 @@ TEST_F(EvalCalc, EmptyTableSetKeepsTheFramesOnTheirSets)
     gsngSiko = 2.0f;
     gintEdition = 1;
 
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {{"- Z", "1000", "0", "0", "0"}});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {{"- Z", "1000", "0", "0", "0"}});
     ASSERT_EQ(run.status, CalcRun::Completed);
     ASSERT_EQ(gstrResults.rowHi(), 9);
     EXPECT_EQ(gstrResults(7, 0), "CX");

@@ -28,42 +28,6 @@ const QDate kDate(2024, 3, 7);
 using testutil::readAll;
 using testutil::writeFile;
 
-// The shared tables of one evaluation: two loads, two evaluated sizes.
-void fillTables(Build build)
-{
-    const bool de = build == Build::German;
-    gintEdition = 1;
-    gstrArrangement = {de ? QStringLiteral("Vier Kassetten mit zwei Doppelschienen")
-                          : QStringLiteral("Four cassettes with two double rails"),
-        de ? QStringLiteral("Four cassettes with two double rails")
-           : QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
-    gsngSiko = 2.5f;
-    gsngDistM = 500.0f;
-    gsngDistN = 0.0f;
-    gstrForces.redim(0, 1, 0, 4);
-    const QStringList f0 = {"Z +", de ? "1.500 N" : "1,500 N", "10 mm", "-20 mm", "0 mm"};
-    const QStringList f1 = {"- Y", "250 N", "0 mm", "0 mm", "35 mm"};
-    for (int c = 0; c < 5; ++c) {
-        gstrForces(0, c) = f0[c];
-        gstrForces(1, c) = f1[c];
-    }
-    gstrEvaluation.redim(1, 2, 0, 9);
-    const QStringList e1 = de
-        ? QStringList{"YT15", "15", "T-15", "41.200 N", "28.500 N", "1.235 N", "33,4", "231.895 km",
-              "Sicherheit ausreichend.", "Safety ok."}
-        : QStringList{"YT15", "15", "T-15", "41,200 N", "28,500 N", "1,235 N", "33.4", "231,895 km", "Safety ok.",
-              "Sicherheit ausreichend."};
-    const QStringList e2 = de
-        ? QStringList{"YT20", "20", "T-20", "52.000 N", "36.000 N", "12.500 N", "4,2", "79.601 km",
-              "Kassettenabstand zu gering!", "Cassettes too narrow!"}
-        : QStringList{"YT20", "20", "T-20", "52,000 N", "36,000 N", "12,500 N", "4.2", "79,601 km",
-              "cassettes too narrow!", "Kassettenabstand zu gering!"};
-    for (int c = 0; c < 10; ++c) {
-        gstrEvaluation(1, c) = e1[c];
-        gstrEvaluation(2, c) = e2[c];
-    }
-}
-
 class EvalExport : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,7 +55,7 @@ TEST_F(EvalExport, FileMatchesGoldenBytesInBothLanguages)
         SCOPED_TRACE(g.golden);
         testutil::LocaleGuard lg(g.lang);
         testutil::BuildGuard bg(g.build);
-        fillTables(g.build);
+        testutil::fillEvaluationTables(g.build);
         QString text;
         evaluation::sSave(text, kDate);
         const QString path = m_dir + "/" + g.golden;
@@ -108,7 +72,7 @@ TEST_F(EvalExport, GermanUmlautsAreSingleBytes)
 {
     testutil::LocaleGuard lg(QLocale::German);
     testutil::BuildGuard bg(Build::German);
-    fillTables(Build::German);
+    testutil::fillEvaluationTables(Build::German);
     QString text;
     evaluation::sSave(text, kDate);
     const QString path = m_dir + "/umlaut.txt";
@@ -148,7 +112,7 @@ TEST_F(EvalExport, ShortDateFollowsTheRegionalSettings)
 
 TEST_F(EvalExport, NothingTickedGivesOneLineOfNineTabs)
 {
-    fillTables(Build::English);
+    testutil::fillEvaluationTables(Build::English);
     gstrEvaluation.redim(1, 1, 0, 9);
     QString text;
     evaluation::sSave(text, kDate);
@@ -157,7 +121,7 @@ TEST_F(EvalExport, NothingTickedGivesOneLineOfNineTabs)
 
 TEST_F(EvalExport, CustomerEditionAddressLines)
 {
-    fillTables(Build::English);
+    testutil::fillEvaluationTables(Build::English);
     gintEdition = 3;
     // Customer settings: "_" stands for an empty line.
     const QStringList keys = {"117", "118", "119", "120", "121", "122"};

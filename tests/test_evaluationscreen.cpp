@@ -19,16 +19,26 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include "evaluation/evalexport.h"
 #include "evaluation/frmauswertung.h"
+#include "platform/filedialog.h"
+#include "report/frmkommentar.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "shell/frmbusy.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
@@ -97,13 +107,7 @@ protected:
         });
         gintEdition = 1;
         gstrVersion = " c";
-        gstrSettingTbl.redim(0, 2, 0, 1);
-        const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
-        const char* values[] = {"20", "25", "35"};
-        for (int i = 0; i < 3; ++i) {
-            gstrSettingTbl(i, 0) = keys[i];
-            gstrSettingTbl(i, 1) = values[i];
-        }
+        testutil::setSafetySettings();
         gsngSiko = 2.0f;
         gintTblAnz = 2;
         gstrTblNam = {QStringLiteral("A_S/B_S/"), QStringLiteral("A_T/B_T/"), QStringLiteral("A_U/B_U/")};
@@ -117,7 +121,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         platform::setUrlOpener({});
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -136,6 +139,16 @@ protected:
         makeMaster();
         showEvaluationScreen();
         return qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+    }
+
+    // The evaluation with AX 15 ticked and calculated; printouts go to the PDF file `pdf`.
+    FrmAuswertung* calculatedForPrinting(const QString& pdf)
+    {
+        FrmAuswertung* f = open();
+        click(f->chkGrSer[1]);
+        clickTool(f, "Berechnen");
+        platform::setPrinterOutputFile(pdf);
+        return f;
     }
 
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -370,7 +383,7 @@ TEST_F(EvaluationScreen, KindOfLoadingRecalculatesAndTheExportAgrees)
     EXPECT_EQ(f->MSFlexGrid1->textMatrix(1, 8), "Over load!");
 
     const QString path = m_dir + "/kind.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.contains("Required safety:\t2.5\r\n"));
@@ -499,7 +512,7 @@ TEST_F(EvaluationScreen, FailedCalculationCannotBeSaved)
     EXPECT_FALSE(f->MenüDrucken->isEnabled());
 
     const QString path = m_dir + "/stale.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern_Click();
     EXPECT_FALSE(QFileInfo::exists(path));
 
@@ -520,7 +533,7 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
 
     // Saved: the export text and one more CR LF, in Windows-1252.
     const QString path = m_dir + "/out.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QString text;
     f->sSave(text);
@@ -529,13 +542,15 @@ TEST_F(EvaluationScreen, SaveCancelAndFailure)
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Cancel: nothing written, nothing said.
-    FrmAuswertung::setNextSaveFileName(QString());
+    platform::clearErr();
+    platform::queueSaveFileName(std::nullopt);
     f->MenüSpeichern->trigger();
     EXPECT_FALSE(QFileInfo::exists(m_dir + "/Holvek.txt"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);  // the cancel signal, as every dialog gives it
 
     // A folder as name: a clear message, never "saved".
-    FrmAuswertung::setNextSaveFileName(m_dir);
+    platform::queueSaveFileName(m_dir);
     f->MenüSpeichern->trigger();
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
@@ -597,7 +612,7 @@ TEST_F(EvaluationScreen, OnlyLoadedFormsCountAsOtherWindows)
     QMenu menu;
     menu.popup(QPoint(0, 0));
     // The busy window closes itself and is not counted either.
-    auto* busy = new platform::Form(QStringLiteral("FrmBusy"));
+    auto* busy = new FrmBusy();
     busy->load();
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
@@ -729,19 +744,13 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     EXPECT_EQ(m_opened[0], "mailto:info@holvek.example");
     EXPECT_EQ(m_opened[1], "http://www.holvek.example");
 
-    // Print manager: the calculation runs first, then the notice.
+    // Print manager: the calculation runs first, then the print manager opens.
     click(f->chkGrSer[0]);
     clickTool(f, "Druckmanager");
     EXPECT_EQ(gstrEvaluation.rowHi(), 1);
     EXPECT_EQ(f->MSFlexGrid1->rows(), 2);
-    f->MenüDrucken->trigger();
-    const auto& shown = platform::MessageBox::shown();
-    ASSERT_EQ(shown.size(), 2u);
-    for (const auto& m : shown) {
-        EXPECT_EQ(m.style, platform::vbInformation);
-        EXPECT_TRUE(m.text.contains("not available in this version")) << m.text.toStdString();
-    }
-    EXPECT_TRUE(shown[0].text.startsWith("The print manager"));
+    EXPECT_NE(platform::findLoadedForm("FrmAusdruck"), nullptr);
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // Help: there is no help document beside this test's program folder.
     platform::MessageBox::clearShown();
@@ -750,6 +759,99 @@ TEST_F(EvaluationScreen, LinksHelpAndPartsNotInThisVersion)
     ASSERT_EQ(platform::MessageBox::shown().size(), 2u);
     for (const auto& m : platform::MessageBox::shown())
         EXPECT_EQ(m.text, platform::loadResString(326));
+}
+
+// ------------------------------------------------------------------ direct printout
+
+namespace {
+// Answers the contact entry from inside its modal loop: `act` gets the window.
+void whenContactEntryOpens(const std::function<void(FrmKommentar*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* k = qobject_cast<FrmKommentar*>(platform::findLoadedForm(QStringLiteral("FrmKommentar")));
+        ASSERT_NE(k, nullptr);
+        act(k);
+    });
+}
+} // namespace
+
+TEST_F(EvaluationScreen, PrintAsksForTheContactLinesAndThePrinterThenPrintsTheCalculation)
+{
+    const QString pdf = m_dir + "/print.pdf";
+    FrmAuswertung* f = calculatedForPrinting(pdf);
+    ASSERT_TRUE(f->MenüDrucken->isEnabled());
+    int setups = 0;
+    platform::setPrintSetupHandler([&setups](QPrinter& printer) {
+        ++setups;
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        return true;
+    });
+    whenContactEntryOpens([](FrmKommentar* k) {
+        k->tbKunde[5]->setText("buyer@example.org");
+        click(k->cmdOK);
+    });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(gstrKunde[5], "buyer@example.org");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = testutil::pdfText(pdf);
+    for (const char* t : {"Contact:", "buyer@example.org", "Required safety:", "AT15", "A-T-15", "Program version:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // Margins of this printout: 20 mm from the top and left edges of an A4 sheet without unprintable margins.
+    EXPECT_FLOAT_EQ(f->msngTop, 1134.0f);
+    EXPECT_FLOAT_EQ(f->msngLeft, 1134.0f);
+    EXPECT_FLOAT_EQ(f->msngBottom, 567.0f);
+}
+
+TEST_F(EvaluationScreen, ExitInTheContactEntryOrCancelInTheSetupPrintsNothing)
+{
+    const QString pdf = m_dir + "/print.pdf";
+    FrmAuswertung* f = calculatedForPrinting(pdf);
+    int setups = 0;
+    platform::setPrintSetupHandler([&setups](QPrinter&) {
+        ++setups;
+        return false;
+    });
+    gstrKunde.fill("before");
+
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdExit); });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 0);
+    EXPECT_EQ(gstrKunde[0], "before");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdOK); });
+    f->MenüDrucken->trigger();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+TEST_F(EvaluationScreen, PrintoutStatesTheSafetyItsVerdictsWereComputedWithAndNothingAfterAFailure)
+{
+    const QString pdf = m_dir + "/print.pdf";
+    FrmAuswertung* f = calculatedForPrinting(pdf);
+    platform::setPrintSetupHandler([](QPrinter&) { return true; });
+
+    // Another kind of loading calculates again: verdicts and safety belong together.
+    click(f->OptBelArt[2]);  // alternating: 3.5
+    const QString verdict = gstrEvaluation(1, 8);
+    whenContactEntryOpens([](FrmKommentar* k) { click(k->cmdOK); });
+    f->MenüDrucken->trigger();
+    const QString text = testutil::pdfText(pdf);
+    const QRegularExpression safety(QStringLiteral("Required safety:\\s+3\\.5\\s"));
+    EXPECT_TRUE(text.contains(safety)) << text.toStdString();
+    EXPECT_TRUE(text.contains(verdict));
+    QFile::remove(pdf);
+
+    // After a failed calculation the entry does nothing, not even the contact entry.
+    gstrResults(2, 3) = "ZZ15";
+    clickTool(f, "Berechnen");
+    ASSERT_FALSE(f->MenüDrucken->isEnabled());
+    f->MenüDrucken_Click();
+    EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmKommentar")), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(EvaluationScreen, AboutBoxIsModal)
@@ -825,7 +927,6 @@ protected:
     }
     void TearDown() override
     {
-        FrmAuswertung::setNextSaveFileName(std::nullopt);
         testutil::closeAllForms();
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
@@ -925,7 +1026,7 @@ TEST_F(WholeRoad, StartArrangementLoadsEvaluationSaveAndBack)
 
     // Save through the file-name seam.
     const QString path = testutil::tempDir() + "/road.txt";
-    FrmAuswertung::setNextSaveFileName(path);
+    platform::queueSaveFileName(path);
     f->MenüSpeichern->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

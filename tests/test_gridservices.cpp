@@ -17,6 +17,7 @@
 
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
+#include "platform/printsurface.h"
 #include "platform/units.h"
 #include "platform/vberror.h"
 #include "shell/globals.h"
@@ -107,31 +108,6 @@ TEST_F(GridServices, PrintAreaComesFromThePageLayoutInTheRequestedUnit)
     EXPECT_EQ(offX, 567);
 }
 
-namespace {
-// Words of a PDF with their boxes in points (pdftotext -bbox).
-struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-std::vector<PdfWord> pdfWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PdfWord> out;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-            m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return out;
-}
-} // namespace
-
 TEST_F(GridServices, PageNumberIsPrinted20MmLeftOfTheRightMarginAndStateRestored)
 {
     const QString pdf = testutil::tempDir() + QStringLiteral("/pageno.pdf");
@@ -142,20 +118,20 @@ TEST_F(GridServices, PageNumberIsPrinted20MmLeftOfTheRightMarginAndStateRestored
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         QPainter painter(&printer);
-        PrinterState state{&printer, &painter, 0.0, 0.0, 10.0, 1};
-        printer.newPage();
-        state.page = 2;
+        platform::PrintSurface state(painter);
+        state.newPage();
         gsubPrintPageNo(state, 210, 5, 12, 700.0f, 297, 1000.0f);
-        EXPECT_DOUBLE_EQ(state.fontSize, 12.0);
-        EXPECT_DOUBLE_EQ(state.currentX, 700.0);
+        EXPECT_DOUBLE_EQ(state.fontSize(), 12.0);
+        EXPECT_DOUBLE_EQ(state.currentX(), 700.0);
         // Below the printed line: 16840 - 1000 plus the height of a 7 point line.
-        EXPECT_GT(state.currentY, 15840.0 + 100.0);
-        EXPECT_LT(state.currentY, 15840.0 + 250.0);
+        EXPECT_GT(state.currentY(), 15840.0 + 100.0);
+        EXPECT_LT(state.currentY(), 15840.0 + 250.0);
     }
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(testutil::pdfText(pdf).contains(QStringLiteral("2")));
-    const std::vector<PdfWord> words = pdfWords(pdf);
+    const std::vector<testutil::PdfWord> words = testutil::pdfWords(pdf);
     ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].page, 2);
     EXPECT_EQ(words[0].text, QStringLiteral("2"));
     // X = 11907 - 284 - 1134 = 10489 twips = 524.45 pt from the page's left edge.
     EXPECT_NEAR(words[0].xMin, 10489.0 / 20.0, 1.0);
@@ -165,7 +141,8 @@ TEST_F(GridServices, PageNumberIsPrinted20MmLeftOfTheRightMarginAndStateRestored
 
 TEST_F(GridServices, PrintingWithoutAnOpenPainterIsAPrinterError)
 {
-    PrinterState state;
+    QPainter painter;  // never begun: no printer behind it
+    platform::PrintSurface state(painter);
     try {
         gsubPrintPageNo(state, 210, 5, 10, 0.0f, 297, 0.0f);
         FAIL() << "no error";

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr auto kFour = CassetteArrangement::Four;
+constexpr auto kFour = Arrangement::Four;
 
 // One size served from memory as the special series (no table sets).
 void useOneSize(const QString& h1)

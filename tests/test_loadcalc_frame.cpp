@@ -67,7 +67,7 @@ protected:
     {
         gintTblAnz = 0;
         gintSonder = 1;
-        gstrSonderGeo = {"SON", "20", "40", "60", "40", "0", "10", "0", "4", "YTS", "YUS", "20", "0"};
+        gstrSonderGeo = {"SON", "20", "40", "60", "40", "10", "10", "12", "4", "YTS", "YUS", "20", "25"};
     }
     void useFixtureDb(int16_t sets, const std::array<QString, 3>& names)
     {
@@ -85,7 +85,7 @@ protected:
 };
 
 struct EmptyDistanceCase {
-    CassetteArrangement arrangement;
+    Arrangement arrangement;
     const char* tbM;
     const char* tbN;
     int text;
@@ -96,11 +96,18 @@ struct EmptyDistanceCase {
 TEST_F(Frame, MissingDistanceStopsWithTheScreensMessage)
 {
     const std::vector<EmptyDistanceCase> cases = {
-        {CassetteArrangement::Four, "", "100", 321, "0", "100"},
-        {CassetteArrangement::Four, "200", "", 321, "200", "0"},
-        {CassetteArrangement::Four, "-200", "100", 321, "-200", "100"},
-        {CassetteArrangement::TwoOnTwo, "", "", 319, "", "0"},
-        {CassetteArrangement::TwoOnOne, "", "", 320, "0", ""},
+        {Arrangement::Four, "", "100", 321, "0", "100"},
+        {Arrangement::Four, "200", "", 321, "200", "0"},
+        {Arrangement::Four, "-200", "100", 321, "-200", "100"},
+        {Arrangement::TwoOnTwo, "", "", 319, "", "0"},
+        {Arrangement::TwoOnOne, "", "", 320, "0", ""},
+        // One pair of roller shoes: the box keeps what was typed, also a value that rounds to 0.
+        {Arrangement::OnePair, "", "", 319, "", "0"},
+        {Arrangement::OnePair, "", "0.4", 319, "", "0.4"},
+        {Arrangement::OnePair, "", "-5", 319, "", "-5"},
+        {Arrangement::TwoPairs, "", "100", 313, "0", "100"},
+        {Arrangement::TwoPairs, "200", "", 313, "200", "0"},
+        {Arrangement::TwoPairs, "0.4", "100.4", 313, "0", "100"},
     };
     for (const EmptyDistanceCase& c : cases) {
         platform::MessageBox::clearShown();
@@ -121,7 +128,7 @@ TEST_F(Frame, MissingDistanceStopsWithTheScreensMessage)
 TEST_F(Frame, TheCheckMessagesReadAsTheUserSeesThem)
 {
     testutil::BuildGuard german(platform::Build::German);
-    calculateLoads(CassetteArrangement::Four, "", "100", kCentreLoad);
+    calculateLoads(Arrangement::Four, "", "100", kCentreLoad);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "Abbruch der Berechnung");
 }
@@ -130,18 +137,27 @@ TEST_F(Frame, DistancesAreRoundedHalvesToEven)
 {
     testutil::LocaleGuard german(QLocale::German);
     const struct {
+        Arrangement arrangement;
         const char* m;
         const char* n;
         float distM, distN;
         const char* shownM;
         const char* shownN;
     } cases[] = {
-        {"250,5", "100", 250.0f, 100.0f, "250", "100"},
-        {"251,5", "99,5", 252.0f, 100.0f, "252", "100"},
-        {" 300 ", "80,49", 300.0f, 80.0f, "300", "80"},
+        {Arrangement::Four, "250,5", "100", 250.0f, 100.0f, "250", "100"},
+        {Arrangement::Four, "251,5", "99,5", 252.0f, 100.0f, "252", "100"},
+        {Arrangement::Four, " 300 ", "80,49", 300.0f, 80.0f, "300", "80"},
+        // One pair of roller shoes: the box keeps the typed text; n is rounded
+        // as read, without a Single in between (2,50000001 is above the half).
+        {Arrangement::OnePair, "", "12,5", 0.0f, 12.0f, "", "12,5"},
+        {Arrangement::OnePair, "", "13,5", 0.0f, 14.0f, "", "13,5"},
+        {Arrangement::OnePair, "", "2,50000001", 0.0f, 3.0f, "", "2,50000001"},
+        // Two pairs: the boxes show the whole numbers; m goes through a Single first.
+        {Arrangement::TwoPairs, "12,5", "13,5", 12.0f, 14.0f, "12", "14"},
+        {Arrangement::TwoPairs, "2,50000001", "2,50000001", 2.0f, 3.0f, "2", "3"},
     };
     for (const auto& c : cases) {
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, c.m, c.n, kCentreLoad);
+        const CalcRun run = calculateLoads(c.arrangement, c.m, c.n, kCentreLoad);
         EXPECT_EQ(run.status, CalcRun::Completed) << c.m;
         EXPECT_EQ(gsngDistM, c.distM) << c.m;
         EXPECT_EQ(gsngDistN, c.distN) << c.n;
@@ -159,7 +175,7 @@ TEST_F(Frame, FirstLoadRowMustBeComplete)
     for (const LoadRow& row : cases) {
         platform::MessageBox::clearShown();
         gsngDistM = gsngDistN = 0.0f;
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {row});
+        const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {row});
         EXPECT_EQ(run.status, CalcRun::InputCheckFailed);
         // The distances were taken before the load check.
         EXPECT_EQ(gsngDistM, 200.0f);
@@ -172,14 +188,14 @@ TEST_F(Frame, FirstLoadRowMustBeComplete)
     }
     // Its direction is not checked: an empty direction adds nothing.
     platform::MessageBox::clearShown();
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("", "1000", "0", "0", "0")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("", "1000", "0", "0", "0")});
     EXPECT_EQ(run.status, CalcRun::Completed);
     EXPECT_EQ(run.loads.at(0), (std::array<float, 5>{0, 0, 0, 0, 0}));
 }
 
 struct ErrorCase {
     const char* what;
-    CassetteArrangement arrangement;
+    Arrangement arrangement;
     const char* tbM;
     const char* tbN;
     std::vector<LoadRow> rows;
@@ -191,15 +207,17 @@ struct ErrorCase {
 TEST_F(Frame, RuntimeErrorsLeaveTheResultsAlone)
 {
     const std::vector<ErrorCase> cases = {
-        {"gap in row 2", CassetteArrangement::Four, "200", "100",
+        {"gap in row 2", Arrangement::Four, "200", "100",
             {load("- Z", "1000", "0", "0", "0"), load("- Z", "1000", "0", "", "0")}, "Type mismatch"},
-        {"force is no number", CassetteArrangement::TwoOnOne, "200", "",
+        {"force is no number", Arrangement::TwoOnOne, "200", "",
             {load("- Z", "1000 N", "0", "0", "0")}, "Type mismatch"},
-        {"grouping is not a decimal separator", CassetteArrangement::Four, "200", "100",
+        {"grouping is not a decimal separator", Arrangement::Four, "200", "100",
             {load("- Z", "12,5", "0", "0", "0")}, "Type mismatch"},
-        {"distance with grouping", CassetteArrangement::TwoOnTwo, "", "12,5", kCentreLoad, "Type mismatch"},
-        {"distance beyond Single", CassetteArrangement::Four, "1e39", "100", kCentreLoad, "Overflow"},
-        {"no load row at all", CassetteArrangement::One, "", "", {}, "Subscript out of range"},
+        {"distance with grouping", Arrangement::TwoOnTwo, "", "12,5", kCentreLoad, "Type mismatch"},
+        {"distance beyond Single", Arrangement::Four, "1e39", "100", kCentreLoad, "Overflow"},
+        {"rail distance beyond Single, rounded as read", Arrangement::OnePair, "", "1e39", kCentreLoad, "Overflow"},
+        {"rail distance beyond Single, two pairs", Arrangement::TwoPairs, "200", "1e39", kCentreLoad, "Overflow"},
+        {"no load row at all", Arrangement::One, "", "", {}, "Subscript out of range"},
     };
     for (const ErrorCase& c : cases) {
         platform::MessageBox::clearShown();
@@ -222,14 +240,16 @@ TEST_F(Frame, SumsBeyondTheSingleRangeAreAnOverflow)
 {
     const std::vector<LoadRow> huge(4, load("- Z", "3E+38", "10", "-20", "0"));
     const struct {
-        CassetteArrangement arrangement;
+        Arrangement arrangement;
         const char* tbM;
         const char* tbN;
     } cases[] = {
-        {CassetteArrangement::Four, "200", "100"},
-        {CassetteArrangement::TwoOnTwo, "", "100"},
-        {CassetteArrangement::TwoOnOne, "200", ""},
-        {CassetteArrangement::One, "", ""},
+        {Arrangement::Four, "200", "100"},
+        {Arrangement::TwoOnTwo, "", "100"},
+        {Arrangement::TwoOnOne, "200", ""},
+        {Arrangement::One, "", ""},
+        {Arrangement::OnePair, "", "100"},
+        {Arrangement::TwoPairs, "200", "100"},
     };
     for (const auto& c : cases) {
         const QString what = arrangementInfo(c.arrangement).formName;
@@ -254,18 +274,27 @@ TEST_F(Frame, SumsBeyondTheSingleRangeAreAnOverflow)
 // whatever the direction of the load.
 TEST_F(Frame, LeverBeyondTheSingleRangeIsAnOverflow)
 {
-    gstrSonderGeo[Geo::h1] = "3E+38";
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000", "0", "0", "3E+38")});
-    EXPECT_EQ(run.status, CalcRun::RuntimeError);
-    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
-    EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow");
-    expectResultsUnchanged("z' beyond Single");
+    // The cassettes' lever height is h1, the roller shoes' h2.
+    const struct {
+        Arrangement arrangement;
+        int field;
+    } cases[] = {{Arrangement::Four, Geo::h1}, {Arrangement::OnePair, Geo::h2}, {Arrangement::TwoPairs, Geo::h2}};
+    for (const auto& c : cases) {
+        useSpecialSeriesOnly();
+        gstrSonderGeo[c.field] = "3E+38";
+        platform::MessageBox::clearShown();
+        const CalcRun run = calculateLoads(c.arrangement, "200", "100", {load("- Z", "1000", "0", "0", "3E+38")});
+        EXPECT_EQ(run.status, CalcRun::RuntimeError) << c.field;
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow");
+        expectResultsUnchanged("z' beyond Single");
+    }
 }
 
 TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 {
     gsngDistN = 55.0f;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "250.5", "abc", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "250.5", "abc", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::RuntimeError);
     EXPECT_EQ(gsngDistM, 250.0f);
     EXPECT_EQ(run.tbM, "250");
@@ -275,8 +304,8 @@ TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 
 TEST_F(Frame, ForceCountsWithoutItsSign)
 {
-    const CalcRun minus = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "-500", "-160", "-60", "0")});
-    const CalcRun plus = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "500", "-160", "-60", "0")});
+    const CalcRun minus = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "-500", "-160", "-60", "0")});
+    const CalcRun plus = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "500", "-160", "-60", "0")});
     ASSERT_EQ(minus.status, CalcRun::Completed);
     ASSERT_EQ(plus.status, CalcRun::Completed);
     EXPECT_EQ(minus.loads, plus.loads);
@@ -286,14 +315,14 @@ TEST_F(Frame, ForceCountsWithoutItsSign)
 TEST_F(Frame, DirectionTextMustMatchExactly)
 {
     const std::vector<LoadRow> other = {load("- Z", "1000", "-160", "-60", "0")};
-    const CalcRun reference = calculateLoads(CassetteArrangement::Four, "200", "100", other);
+    const CalcRun reference = calculateLoads(Arrangement::Four, "200", "100", other);
     for (const char* dir : {"z +", "Z+", " Z +", "+ Z", "x +", "- y"}) {
         std::vector<LoadRow> rows = other;
         rows.push_back(load(dir, "1000", "0", "0", "0"));
-        const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", rows);
+        const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", rows);
         ASSERT_EQ(run.status, CalcRun::Completed) << dir;
         EXPECT_EQ(run.loads, reference.loads) << dir;
-        const CalcRun alone = calculateLoads(CassetteArrangement::Four, "200", "100", {load(dir, "1000", "0", "0", "0")});
+        const CalcRun alone = calculateLoads(Arrangement::Four, "200", "100", {load(dir, "1000", "0", "0", "0")});
         EXPECT_EQ(alone.loads.at(0), (std::array<float, 5>{0, 0, 0, 0, 0})) << dir;
     }
 }
@@ -301,10 +330,10 @@ TEST_F(Frame, DirectionTextMustMatchExactly)
 TEST_F(Frame, GermanNumbersAreReadWithTheComma)
 {
     testutil::LocaleGuard german(QLocale::German);
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000,5", "-12,5", "7,25", "0,5")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000,5", "-12,5", "7,25", "0,5")});
     ASSERT_EQ(run.status, CalcRun::Completed);
     testutil::LocaleGuard english(QLocale::English);
-    const CalcRun same = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000.5", "-12.5", "7.25", "0.5")});
+    const CalcRun same = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000.5", "-12.5", "7.25", "0.5")});
     ASSERT_EQ(same.status, CalcRun::Completed);
     EXPECT_EQ(run.loads, same.loads);
 }
@@ -313,7 +342,7 @@ TEST_F(Frame, NoDataSetAtAllIsAnError)
 {
     gintTblAnz = 0;
     gintSonder = 0;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::RuntimeError);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316));
@@ -323,11 +352,11 @@ TEST_F(Frame, NoDataSetAtAllIsAnError)
 TEST_F(Frame, BadSizeFieldIsAnError)
 {
     gstrSonderGeo[Geo::h1] = "zehn";
-    EXPECT_EQ(calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
+    EXPECT_EQ(calculateLoads(Arrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
     expectResultsUnchanged("bad h1");
     // A special series that was never filled has only empty fields.
     gstrSonderGeo.clear();
-    EXPECT_EQ(calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
+    EXPECT_EQ(calculateLoads(Arrangement::Four, "200", "100", kCentreLoad).status, CalcRun::RuntimeError);
     expectResultsUnchanged("empty special series");
 }
 
@@ -335,7 +364,7 @@ TEST_F(Frame, TableSetsThenTheSpecialSeries)
 {
     useFixtureDb(2, {"SerA/SerB/", "DopA/DopB/", "EinA/EinB/"});
     gintSonder = 1;
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     ASSERT_EQ(run.status, CalcRun::Completed);
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     ASSERT_EQ(gstrResults.rowLo(), 1);
@@ -364,7 +393,7 @@ TEST_F(Frame, TableSetsThenTheSpecialSeries)
 TEST_F(Frame, EachSizeUsesItsOwnLeverHeight)
 {
     useFixtureDb(1, {"SerA/", "DopA/", "EinA/"});
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", {load("Y +", "1000", "0", "0", "2")});
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", {load("Y +", "1000", "0", "0", "2")});
     ASSERT_EQ(run.status, CalcRun::Completed);
     const float h1[] = {8, 10, 12, 14, 18, 22};
     ASSERT_EQ(run.loads.size(), 6u);
@@ -378,7 +407,7 @@ TEST_F(Frame, EachSizeUsesItsOwnLeverHeight)
 TEST_F(Frame, SetWithoutCommonSizeAddsNothing)
 {
     useFixtureDb(2, {"SerC/SerA/", "DopA/DopA/", "EinA/EinA/"});
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     ASSERT_EQ(run.status, CalcRun::Completed);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
     EXPECT_EQ(platform::MessageBox::shown()[0].title, "sBerDat!");
@@ -388,7 +417,7 @@ TEST_F(Frame, SetWithoutCommonSizeAddsNothing)
 
 TEST_F(Frame, FewerThanFourResultsStillComplete)
 {
-    const CalcRun run = calculateLoads(CassetteArrangement::Four, "200", "100", kCentreLoad);
+    const CalcRun run = calculateLoads(Arrangement::Four, "200", "100", kCentreLoad);
     EXPECT_EQ(run.status, CalcRun::Completed);
     EXPECT_EQ(run.loads.size(), 1u);
     EXPECT_EQ(gstrResults.rowHi(), 1);
@@ -398,10 +427,10 @@ TEST_F(Frame, FewerThanFourResultsStillComplete)
 TEST_F(Frame, SecondCalculationReplacesTheResults)
 {
     useFixtureDb(1, {"SerA/", "DopA/", "EinA/"});
-    const CalcRun first = calculateLoads(CassetteArrangement::Four, "200", "100", {load("- Z", "1000", "-160", "-60", "0")});
+    const CalcRun first = calculateLoads(Arrangement::Four, "200", "100", {load("- Z", "1000", "-160", "-60", "0")});
     ASSERT_EQ(first.status, CalcRun::Completed);
     EXPECT_EQ(gstrResults(1, 2), "1430");
-    const CalcRun second = calculateLoads(CassetteArrangement::Four, "400", "100", {load("- Z", "1000", "-160", "-60", "0")});
+    const CalcRun second = calculateLoads(Arrangement::Four, "400", "100", {load("- Z", "1000", "-160", "-60", "0")});
     ASSERT_EQ(second.status, CalcRun::Completed);
     EXPECT_EQ(gsngDistM, 400.0f);
     EXPECT_EQ(gstrResults.rowHi(), 6);

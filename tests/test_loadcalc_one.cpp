@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr auto kOne = CassetteArrangement::One;
+constexpr auto kOne = Arrangement::One;
 
 // One size served from memory as the special series (no table sets).
 void useOneSize(const QString& B, const QString& a1, const QString& a2, const QString& anzR, const QString& h1)

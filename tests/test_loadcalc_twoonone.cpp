@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr auto kTwoOnOne = CassetteArrangement::TwoOnOne;
+constexpr auto kTwoOnOne = Arrangement::TwoOnOne;
 
 // One size served from memory as the special series (no table sets).
 void useOneSize(const QString& b1, const QString& h1)

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr auto kTwoOnTwo = CassetteArrangement::TwoOnTwo;
+constexpr auto kTwoOnTwo = Arrangement::TwoOnTwo;
 
 // One size served from memory as the special series (no table sets).
 void useOneSize(const QString& a1, const QString& a2, const QString& h1)

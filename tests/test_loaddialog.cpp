@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         platform::setProgramFolder(testutil::binaryDir());
-        master = openArrangementScreen(CassetteArrangement::Four);
+        master = openArrangementScreen(Arrangement::Four);
         platform::MessageBox::clearShown();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "shell/toolbar.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -14,11 +15,14 @@
 #include <QResizeEvent>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 
 #include "arrangements/controlarray.h"
 #include "arrangements/drawing.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/keyfilters.h"
+#include "arrangements/screendesign.h"
 #include "arrangements/cassette/loaddialog.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
@@ -41,228 +45,30 @@ QRect twipsRect(double x, double y, double w, double h)
     return QRect(twipsToPx(x), twipsToPx(y), twipsToPx(w), twipsToPx(h));
 }
 
-// Design measures of the window in twips.
-constexpr double kClientWidth = 11160;
-constexpr double kClientHeight = 8250;
-constexpr double kBandHeight = 1170;
-constexpr double kLogoWidth = 930;
-constexpr double kLogoHeight = 1065;
-constexpr double kFrameLeft = 120, kFrameTop = 1290, kFrameWidth = 10920, kFrameHeight = 4800;
-constexpr double kGridTop = 6210, kGridHeight = 1920;
-constexpr double kLabelWidth = 510, kLabelHeight = 255;
-constexpr double kMarkerSize = 210;
-// The distance boxes hold ten digits in the design font.
-constexpr double kBoxWidth = 1080, kBoxHeight = 285;
-
-constexpr std::array<ToolDesign, 4> kToolDesign = {{
-    {"Inhalt", 200, 403, ToolStyle::Normal},
-    {"Zurück", 204, 410, ToolStyle::Normal},
-    {"Berechnen", 206, 411, ToolStyle::Normal},
-    {"Weiter", 205, 412, ToolStyle::Normal},
-}};
-
-// The heading band across the whole window; the logo scaled to its box.
-constexpr HeaderBandDesign kHeaderBand = {
-    0, 0, kClientWidth, kBandHeight, platform::kVbWhite,
-    0, 0, kLogoWidth, kLogoHeight, LogoFit::ScaleToBox,
-    150, 7500, 870, 0, 1.3, true,
-    kClientWidth - 1740 - 120, 45, 1740, 1080,
-};
-
-struct TwipsRect {
-    double x, y, w, h;
-};
-
-struct LabelPlace {
-    int index;
-    TwipsRect rect;
-    Qt::Alignment align;
-};
-
-struct DimensionLine {
-    int index;
-    LineWidget::Style style;
-    QPointF from, to;
-};
-
-// What the drawing of one arrangement holds, in twips inside the drawing area.
-struct DrawingPlan {
-    std::vector<TwipsRect> shape1;         // cassettes: plan view, then side view
-    std::vector<TwipsRect> shape2;         // double rails: plan view, then side view
-    std::vector<QPointF> markers;          // centres of ShpMaxBel(0..)
-    std::vector<LabelPlace> labFo;         // result labels
-    std::vector<DimensionLine> linAbst;    // dimension lines
-    std::optional<TwipsRect> tbM, tbN;     // distance boxes
-    std::vector<std::pair<QString, TwipsRect>> symbols;  // symbols beside result labels
-    bool swappedRightY = false;         // one rail: elements 6 and 7 swap ("- Y" is element 6, still below)
-};
-
-// Rails and markers at the rail distance n: rails centred at y 1300 (+n/2) and 3100 (-n/2).
-constexpr double kTopRailY = 1300, kBottomRailY = 3100, kSingleRailY = 2200;
-
-DimensionLine line(int index, LineWidget::Style style, double x1, double y1, double x2, double y2)
+QRect twipsRect(const TwipsRect& r)
 {
-    return DimensionLine{index, style, QPointF(x1, y1), QPointF(x2, y2)};
-}
-
-void addRailDistanceN(DrawingPlan& d)
-{
-    d.linAbst.push_back(line(3, LineWidget::Style::Extension, 6950, kTopRailY, 7400, kTopRailY));
-    d.linAbst.push_back(line(4, LineWidget::Style::Extension, 6950, kBottomRailY, 7400, kBottomRailY));
-    d.linAbst.push_back(line(5, LineWidget::Style::Dimension, 7300, kTopRailY, 7300, kBottomRailY));
-    d.tbN = TwipsRect{7300 - kBoxWidth / 2, (kTopRailY + kBottomRailY) / 2 - kBoxHeight / 2,
-        kBoxWidth, kBoxHeight};
-}
-
-void addCassetteDistanceM(DrawingPlan& d, double extensionTop, double lineY)
-{
-    d.linAbst.push_back(line(0, LineWidget::Style::Extension, 3900, extensionTop, 3900, lineY + 150));
-    d.linAbst.push_back(line(1, LineWidget::Style::Extension, 5900, extensionTop, 5900, lineY + 150));
-    d.linAbst.push_back(line(2, LineWidget::Style::Dimension, 3900, lineY, 5900, lineY));
-    d.tbM = TwipsRect{4900 - kBoxWidth / 2, lineY - kBoxHeight / 2, kBoxWidth, kBoxHeight};
-}
-
-// Side view (seen along the rails): rail sections with the cassettes on their +Z side.
-void addSideView(DrawingPlan& d, const std::vector<double>& railCentres, double railHeight,
-    double cassetteHeight)
-{
-    for (double y : railCentres)
-        d.shape2.push_back(TwipsRect{7700, y - railHeight / 2, 300, railHeight});
-    for (double y : railCentres)
-        d.shape1.push_back(TwipsRect{8000, y - cassetteHeight / 2, 450, cassetteHeight});
-}
-
-DrawingPlan drawingPlan(CassetteArrangement arrangement)
-{
-    DrawingPlan d;
-    const auto twoRails = [&d] {
-        d.shape2.push_back(TwipsRect{2900, kBottomRailY - 90, 4000, 180});
-        d.shape2.push_back(TwipsRect{2900, kTopRailY - 90, 4000, 180});
-    };
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    switch (arrangement) {
-    case CassetteArrangement::Four: {
-        twoRails();
-        // Cassettes 1 to 4 at (-m/2, -n/2), (-m/2, +n/2), (+m/2, -n/2), (+m/2, +n/2).
-        const double xs[] = {3900, 3900, 5900, 5900};
-        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
-        for (int k = 0; k < 4; ++k)
-            d.shape1.push_back(TwipsRect{xs[k] - 450, ys[k] - 210, 900, 420});
-        for (int k = 0; k < 4; ++k) {
-            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
-            d.markers.push_back(QPointF(xs[k] - 300, my));
-            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, my - kLabelHeight / 2, 1100, kLabelHeight}, left});
-        }
-        addCassetteDistanceM(d, 3750, 4250);
-        addRailDistanceN(d);
-        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
-        break;
-    }
-    case CassetteArrangement::TwoOnTwo: {
-        twoRails();
-        d.shape1.push_back(TwipsRect{4150, kBottomRailY - 210, 1500, 420});
-        d.shape1.push_back(TwipsRect{4150, kTopRailY - 210, 1500, 420});
-        // Positions 1 to 4: the ends of the cassettes at (-L/2, -n/2), (-L/2, +n/2), (+L/2, -n/2), (+L/2, +n/2).
-        const double xs[] = {4300, 4300, 5500, 5500};
-        const double ys[] = {kBottomRailY, kTopRailY, kBottomRailY, kTopRailY};
-        for (int k = 0; k < 4; ++k) {
-            const double my = ys[k] == kBottomRailY ? ys[k] + 400 : ys[k] - 400;
-            d.markers.push_back(QPointF(xs[k], my));
-            const bool leftEnd = xs[k] < 4900;
-            const TwipsRect r = leftEnd ? TwipsRect{xs[k] - 1250, my - kLabelHeight / 2, 1100, kLabelHeight}
-                                        : TwipsRect{xs[k] + 150, my - kLabelHeight / 2, 1100, kLabelHeight};
-            d.labFo.push_back(LabelPlace{k + 1, r, leftEnd ? right : left});
-        }
-        addRailDistanceN(d);
-        addSideView(d, {kTopRailY, kBottomRailY}, 400, 540);
-        break;
-    }
-    case CassetteArrangement::TwoOnOne: {
-        d.swappedRightY = true;
-        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
-        d.shape1.push_back(TwipsRect{3450, kSingleRailY - 330, 900, 660});
-        d.shape1.push_back(TwipsRect{5450, kSingleRailY - 330, 900, 660});
-        // Supports 1 to 4 at (-m/2, -b1/2), (-m/2, +b1/2), (+m/2, -b1/2), (+m/2, +b1/2).
-        const double xs[] = {3900, 3900, 5900, 5900};
-        const double ys[] = {kSingleRailY + 560, kSingleRailY - 560, kSingleRailY + 560, kSingleRailY - 560};
-        for (int k = 0; k < 4; ++k) {
-            d.markers.push_back(QPointF(xs[k] - 300, ys[k]));
-            d.labFo.push_back(LabelPlace{k, TwipsRect{xs[k] - 150, ys[k] - kLabelHeight / 2, 1100, kLabelHeight}, left});
-        }
-        addCassetteDistanceM(d, 3150, 3750);
-        addSideView(d, {kSingleRailY}, 600, 840);
-        break;
-    }
-    case CassetteArrangement::One: {
-        d.swappedRightY = true;
-        d.shape2.push_back(TwipsRect{2900, kSingleRailY - 150, 4000, 300});
-        d.shape1.push_back(TwipsRect{4300, kSingleRailY - 330, 1200, 660});
-        d.markers.push_back(QPointF(4900, kSingleRailY + 560));
-        // The load of the cassette and its three moment sums, one below the other.
-        const QString symbols[] = {QStringLiteral("P ="), QStringLiteral("Mx ="),
-            QStringLiteral("My ="), QStringLiteral("Mz =")};
-        for (int k = 0; k < 4; ++k) {
-            const double y = 3000 + 330 * k;
-            d.symbols.push_back({symbols[k], TwipsRect{3900, y, 800, kLabelHeight}});
-            d.labFo.push_back(LabelPlace{k, TwipsRect{4800, y, 1300, kLabelHeight}, left});
-        }
-        addSideView(d, {kSingleRailY}, 600, 840);
-        break;
-    }
-    }
-    return d;
-}
-
-// The eight direction labels: caption, place of the label and its arrow.
-struct DirectionPlace {
-    QString caption;
-    TwipsRect label;
-    QPointF arrowFrom, arrowTo;
-};
-
-std::array<DirectionPlace, 8> directionPlaces(bool swappedRightY)
-{
-    // Left cross (view from above) around (1200, 2400), right cross (view along the rails) around (9750, 2400).
-    const QPointF c1(1200, 2400), c2(9750, 2400);
-    const double arm = 600, rArm = 500, gap = 60;
-    const auto lab = [](double cx, double cy) {
-        return TwipsRect{cx - kLabelWidth / 2, cy - kLabelHeight / 2, kLabelWidth, kLabelHeight};
-    };
-    const DirectionPlace yUpRight{QStringLiteral("Y +"), lab(c2.x(), c2.y() - arm - 200),
-        c2 + QPointF(0, -gap), c2 + QPointF(0, -arm)};
-    const DirectionPlace yDownRight{QStringLiteral("- Y"), lab(c2.x(), c2.y() + arm + 200),
-        c2 + QPointF(0, gap), c2 + QPointF(0, arm)};
-    return {
-        DirectionPlace{QStringLiteral("X +"), lab(c1.x() + arm + 315, c1.y()), c1 + QPointF(gap, 0), c1 + QPointF(arm, 0)},
-        DirectionPlace{QStringLiteral("Y +"), lab(c1.x(), c1.y() - arm - 200), c1 + QPointF(0, -gap), c1 + QPointF(0, -arm)},
-        DirectionPlace{QStringLiteral("- X"), lab(c1.x() - arm - 315, c1.y()), c1 + QPointF(-gap, 0), c1 + QPointF(-arm, 0)},
-        DirectionPlace{QStringLiteral("- Y"), lab(c1.x(), c1.y() + arm + 200), c1 + QPointF(0, gap), c1 + QPointF(0, arm)},
-        DirectionPlace{QStringLiteral("- Z"), lab(c2.x() - rArm - 315, c2.y()), c2 + QPointF(-gap, 0), c2 + QPointF(-rArm, 0)},
-        DirectionPlace{QStringLiteral("Z +"), lab(c2.x() + rArm + 315, c2.y()), c2 + QPointF(gap, 0), c2 + QPointF(rArm, 0)},
-        swappedRightY ? yDownRight : yUpRight,
-        swappedRightY ? yUpRight : yDownRight,
-    };
+    return twipsRect(r.x, r.y, r.w, r.h);
 }
 
 } // namespace
 
 // ------------------------------------------------------------------ construction
 
-QString ArrangementScreen::formName(CassetteArrangement arrangement)
+QString ArrangementScreen::formName(Arrangement arrangement)
 {
     return arrangementInfo(arrangement).formName;
 }
 
 const ArrangementInfo& ArrangementScreen::info() const { return arrangementInfo(m_arrangement); }
 
-ArrangementScreen::ArrangementScreen(CassetteArrangement arrangement, QWidget* parent)
+ArrangementScreen::ArrangementScreen(Arrangement arrangement, QWidget* parent)
     : platform::Form(formName(arrangement), parent)
     , m_arrangement(arrangement)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const ScreenDesign& design = screenDesign(arrangement);
     auto* central = new QWidget(this);
-    central->setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
+    central->setFixedSize(twipsToPx(design.clientWidth), twipsToPx(design.clientHeight));
     setCentralWidget(central);
 
     buildHeader(central);
@@ -271,15 +77,21 @@ ArrangementScreen::ArrangementScreen(CassetteArrangement arrangement, QWidget* p
 
     m_frame1 = new QFrame(central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFrameShape(QFrame::StyledPanel);
-    m_frame1->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+    m_frame1->setFrameShape(design.frameBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+    m_frame1->setGeometry(twipsRect(design.frame));
+    if (!design.frameBorder) {
+        m_frame1->setAutoFillBackground(true);
+        QPalette pal = m_frame1->palette();
+        pal.setColor(QPalette::Window, platform::vbColor(platform::kVbSysHighlightText));
+        m_frame1->setPalette(pal);
+    }
     m_frame1->setMouseTracking(true);
     m_frame1->installEventFilter(this);
     buildDrawing();
     buildGrid(central);
 
     m_cmdBerechnen = new QPushButton(
-        m_arrangement == CassetteArrangement::One ? QStringLiteral("&Berechnen") : QStringLiteral("Be&rechnen"),
+        m_arrangement == Arrangement::One ? QStringLiteral("&Berechnen") : QStringLiteral("Be&rechnen"),
         central);
     m_cmdBerechnen->setObjectName(QStringLiteral("CmdBerechnen"));
     m_cmdBerechnen->setDefault(true);
@@ -298,7 +110,7 @@ ArrangementScreen::ArrangementScreen(CassetteArrangement arrangement, QWidget* p
 
 void ArrangementScreen::buildHeader(QWidget* central)
 {
-    m_band = buildHeaderBand(central, kHeaderBand);
+    m_band = buildHeaderBand(central, screenDesign(m_arrangement).header);
 }
 
 void ArrangementScreen::buildToolbar()
@@ -309,8 +121,11 @@ void ArrangementScreen::buildToolbar()
     m_toolbar1->setFloatable(false);
     m_toolbar1->setIconSize(QSize(32, 32));
     m_toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, m_toolbar1);
-    addToolButtons(*m_toolbar1, kToolDesign,
+    const ScreenDesign& design = screenDesign(m_arrangement);
+    if (design.toolbarArea == Qt::RightToolBarArea)
+        m_toolbar1->setOrientation(Qt::Vertical);
+    addToolBar(design.toolbarArea, m_toolbar1);
+    addToolButtons(*m_toolbar1, design.tools,
         [this](const QString& key) { guarded([this, key] { Toolbar1_ButtonClick(key); }); });
 }
 
@@ -340,22 +155,20 @@ void ArrangementScreen::buildMenus()
         [this](int index) { guarded([this, index] { mnuSerie_Click(index); }); });
 
     m_menuHilfe = bar->addMenu(QStringLiteral("&?"));
-    m_menuHilfe->setObjectName(QStringLiteral("MenüHilfe"));
+    m_menuHilfe->setObjectName(screenDesign(m_arrangement).helpMenuName);
     item(m_menuHilfe, QStringLiteral("MenüInhalt"), QStringLiteral("&Inhalt"), &ArrangementScreen::MenüInhalt_Click);
 }
 
 void ArrangementScreen::buildDrawing()
 {
-    const DrawingPlan plan = drawingPlan(m_arrangement);
+    const ScreenDesign& design = screenDesign(m_arrangement);
+    const DrawingPlan& plan = design.plan;
     const auto rectOf = [](const TwipsRect& r) { return QRectF(r.x, r.y, r.w, r.h); };
 
-    // Axes of the two direction crosses: Line1, Line2 (left), Line7, Line8 (right).
-    const char* axisNames[] = {"Line1", "Line2", "Line7", "Line8"};
-    const QPointF axisEnds[4][2] = {{{600, 2400}, {1800, 2400}}, {{1200, 1800}, {1200, 3000}},
-        {{9250, 2400}, {10250, 2400}}, {{9750, 1800}, {9750, 3000}}};
-    for (size_t i = 0; i < 4; ++i) {
-        m_axes[i] = new LineWidget(LineWidget::Style::Axis, axisEnds[i][0], axisEnds[i][1], m_frame1);
-        m_axes[i]->setObjectName(QString::fromLatin1(axisNames[i]));
+    // Centre lines of the two views: Line1, Line2 (left), Line7, Line8 (right).
+    for (size_t i = 0; i < plan.axes.size(); ++i) {
+        m_axes[i] = new LineWidget(LineStyle::Axis, plan.axes[i].from, plan.axes[i].to, m_frame1);
+        m_axes[i]->setObjectName(plan.axes[i].name);
     }
 
     for (size_t i = 0; i < plan.shape2.size(); ++i) {
@@ -377,8 +190,10 @@ void ArrangementScreen::buildDrawing()
     }
     for (size_t i = 0; i < plan.markers.size(); ++i) {
         const QPointF c = plan.markers[i];
-        auto* s = new ShapeWidget(ShapeWidget::Kind::Circle,
-            QRectF(c.x() - kMarkerSize / 2, c.y() - kMarkerSize / 2, kMarkerSize, kMarkerSize), m_frame1);
+        const double size = plan.markerSize;
+        auto* s = new ShapeWidget(
+            plan.markerShape == MarkerShape::Square ? ShapeWidget::Kind::FilledSquare : ShapeWidget::Kind::Circle,
+            QRectF(c.x() - size / 2, c.y() - size / 2, size, size), m_frame1);
         setArrayElement(s, QStringLiteral("ShpMaxBel"), static_cast<int>(i));
         s->setFillColor(0xFF0000);
         m_shpMaxBel.push_back(s);
@@ -391,6 +206,8 @@ void ArrangementScreen::buildDrawing()
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        if (design.blueTexts)
+            l->setStyleSheet(QStringLiteral("color: #0000ff"));
         m_labFo[p.index] = l;
     }
     for (const auto& [text, r] : plan.symbols) {
@@ -400,12 +217,17 @@ void ArrangementScreen::buildDrawing()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    const auto box = [this](const TwipsRect& r, const QString& name) {
+    const auto box = [this, &design](const TwipsRect& r, const QString& name) {
         auto* e = new QLineEdit(m_frame1);
         e->setObjectName(name);
         e->setGeometry(twipsRect(r.x, r.y, r.w, r.h));
         e->setMaxLength(10);
         e->setAlignment(Qt::AlignCenter);
+        if (design.tooltipColouredBoxes) {
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, platform::vbColor(platform::kVbSysTooltip));
+            e->setPalette(pal);
+        }
         return e;
     };
     m_distanceFilter = new ZeroKeyFilter([](QObject*, QChar c) { return distanceBoxKey(c); }, {}, this);
@@ -418,7 +240,7 @@ void ArrangementScreen::buildDrawing()
         m_tbN->installEventFilter(m_distanceFilter);
     }
 
-    const std::array<DirectionPlace, 8> places = directionPlaces(plan.swappedRightY);
+    const std::array<DirectionPlace, 8>& places = plan.directions;
     for (size_t i = 0; i < places.size(); ++i) {
         const DirectionPlace& p = places[i];
         auto* arrow = new ArrowWidget(p.arrowFrom, p.arrowTo, m_frame1);
@@ -429,10 +251,19 @@ void ArrangementScreen::buildDrawing()
         setArrayElement(l, QStringLiteral("LabKoordinaten"), static_cast<int>(i));
         l->setGeometry(twipsRect(p.label.x, p.label.y, p.label.w, p.label.h));
         l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
+        if (design.directionPointSize > 0) {
+            QFont f = l->font();
+            f.setPointSizeF(design.directionPointSize);
+            f.setBold(true);
+            l->setFont(f);
+        } else {
+            l->setFrameShape(QFrame::Box);
+        }
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
         pal.setColor(QPalette::Window, platform::vbColor(platform::kVbSysHighlightText));
+        if (design.blueTexts)
+            pal.setColor(QPalette::WindowText, platform::vbColor(platform::kVbBlue));
         l->setPalette(pal);
         l->setCursor(Qt::PointingHandCursor);
         l->setMouseTracking(true);
@@ -446,7 +277,7 @@ void ArrangementScreen::buildGrid(QWidget* central)
 {
     m_grid = new platform::FlexGrid(central);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->setGeometry(twipsRect(kFrameLeft, kGridTop, kFrameWidth, kGridHeight));
+    m_grid->setGeometry(twipsRect(screenDesign(m_arrangement).grid));
     m_grid->setFont(font());
     m_grid->setCols(5);
     m_grid->setRows(2);
@@ -546,9 +377,9 @@ void ArrangementScreen::sSetLayout()
         for (QLabel* l : m_labKoordinaten)
             l->setToolTip(platform::loadResString(409));
         if (m_tbM)
-            m_tbM->setToolTip(platform::loadResString(414));
+            m_tbM->setToolTip(platform::loadResString(info().mTooltip));
         if (m_tbN)
-            m_tbN->setToolTip(platform::loadResString(413));
+            m_tbN->setToolTip(platform::loadResString(info().nTooltip));
 
         m_menuDatei->setTitle(platform::loadResString(500));
         menuAction(QStringLiteral("MenüWeiter"))->setText(platform::loadResString(520));
@@ -567,8 +398,10 @@ void ArrangementScreen::sSetLayout()
         // The heading's two lines are parted by a carriage return.
         layoutHeaderBand(*this, m_band,
             platform::loadResString(101) + QChar('\r') + platform::loadResString(info().titleText));
-        setToolTips(*m_toolbar1, kToolDesign);
-        setToolPictures(*m_toolbar1, kToolDesign);
+        fitHeading();
+        const ScreenDesign& design = screenDesign(m_arrangement);
+        setToolTips(*m_toolbar1, design.tools);
+        setToolPictures(*m_toolbar1, design.tools);
 
         m_grid->setCols(5);
         for (int c = 0; c < 5; ++c)
@@ -581,11 +414,35 @@ void ArrangementScreen::sSetLayout()
             s->setBackColor(cassettes);
         for (ShapeWidget* s : m_shape2)
             s->setBackColor(rails);
+        const int32_t idle = gflngSetColor(gintEdition, info().idleMarkerColor);
         for (ShapeWidget* s : m_shpMaxBel)
-            s->setFillColor(cassettes);
+            s->setFillColor(idle);
     } catch (const VbError& e) {
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
     }
+}
+
+void ArrangementScreen::fitHeading()
+{
+    // The heading takes the room between the logo and the picture on the
+    // right; a line that would run under the picture gets a smaller font.
+    QLabel* heading = m_band.LabUebSchr;
+    const int room = m_band.Image1->x() - heading->x();
+    QFont f = heading->font();
+    const QStringList lines = heading->text().split(QChar('\n'));
+    const auto widest = [&lines](const QFont& font) {
+        int w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(line));
+        return w;
+    };
+    if (widest(f) <= room)
+        return;
+    while (widest(f) > room && f.pointSizeF() > 7.0)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    heading->setFont(f);
+    if (m_band.headingSizesItself)
+        heading->adjustSize();
 }
 
 void ArrangementScreen::resizeEvent(QResizeEvent* event)
@@ -714,8 +571,8 @@ void ArrangementScreen::MenüWeiter_Click()
     showEvaluationScreen();
     // Without an evaluation screen to go on to, the user keeps this screen.
     bool other = false;
-    for (platform::Form* f : platform::loadedForms())
-        if (f != this && f->isVisible())
+    for (platform::Form* f : platform::otherLoadedForms(this))
+        if (f->isVisible())
             other = true;
     if (!other && isLoaded() && !isUnloading())
         show();
@@ -743,7 +600,7 @@ void ArrangementScreen::CmdBerechnen_Click()
     // Only a calculation that reaches its end lets Next go on.
     mblnCalcError = true;
     const ArrangementInfo& inf = info();
-    const int32_t idle = gflngSetColor(gintEdition, 700);
+    const int32_t idle = gflngSetColor(gintEdition, inf.idleMarkerColor);
     for (ShapeWidget* s : m_shpMaxBel)
         s->setFillColor(idle);
     for (int k = inf.firstLabel; k < inf.firstLabel + 4; ++k)
@@ -761,9 +618,9 @@ void ArrangementScreen::CmdBerechnen_Click()
     // failed before it got to a box leaves that box as it was).
     const bool failed = run.status == CalcRun::RuntimeError;
     if (m_tbM && !(failed && run.tbM.isEmpty()))
-        m_tbM->setText(run.tbM);
+        platform::setBoxText(*m_tbM, run.tbM);
     if (m_tbN && !(failed && run.tbN.isEmpty()))
-        m_tbN->setText(run.tbN);
+        platform::setBoxText(*m_tbN, run.tbN);
 
     if (run.status != CalcRun::Completed)
         return;  // an input check or an error stopped it: there is nothing new to go on with
@@ -798,7 +655,7 @@ void ArrangementScreen::sShowSerieLoads(int index)
             m_shpMaxBel[k]->setFillColor(mark);
 }
 
-ArrangementScreen* openArrangementScreen(CassetteArrangement arrangement)
+ArrangementScreen* openArrangementScreen(Arrangement arrangement)
 {
     auto* screen = new ArrangementScreen(arrangement);
     screen->showForm(false);

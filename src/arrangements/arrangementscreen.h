@@ -1,10 +1,12 @@
 #pragma once
-// The screen of a cassette arrangement: FrmVKaZDSch (four cassettes on two
-// double rails), FrmZKaZDSch (two cassettes on two double rails), FrmZKaEDSch
-// (two cassettes on one double rail) and FrmEKaEDSch (one cassette on one
-// double rail). The four differ only in their distance boxes, their drawing
-// and result display, and the arrangement texts stored by Next; everything
-// else is this one class.
+// The screen of an arrangement: FrmVKaZDSch (four cassettes on two double
+// rails), FrmZKaZDSch (two cassettes on two double rails), FrmZKaEDSch (two
+// cassettes on one double rail), FrmEKaEDSch (one cassette on one double
+// rail), FrmERoEESch (one pair of roller shoes on a pair of single rails) and
+// FrmZRoEESch (two pairs of roller shoes on a pair of single rails). They
+// differ only in their row of arrangementInfo() (distance boxes, calculation,
+// result display, arrangement texts) and their screenDesign() (window size,
+// toolbar, drawing); everything else is this one class.
 //
 // The screen offers two controls by name to the load input dialog and shared
 // code: the label array "LabKoordinaten" (element 0 carries the chosen
@@ -41,9 +43,9 @@ class FlexGrid;
 class ArrangementScreen : public platform::Form {
     Q_OBJECT
 public:
-    explicit ArrangementScreen(CassetteArrangement arrangement, QWidget* parent = nullptr);
+    explicit ArrangementScreen(Arrangement arrangement, QWidget* parent = nullptr);
 
-    CassetteArrangement arrangement() const { return m_arrangement; }
+    Arrangement arrangement() const { return m_arrangement; }
     const ArrangementInfo& info() const;
 
     // Handlers of the screen.
@@ -91,7 +93,7 @@ public:
     MenuArray& mnuSerie() { return m_mnuSerie; }
 
     // The object name of the screen of an arrangement.
-    static QString formName(CassetteArrangement arrangement);
+    static QString formName(Arrangement arrangement);
 
 protected:
     void formLoad() override;
@@ -106,12 +108,13 @@ private:
     void buildDrawing();
     void buildGrid(QWidget* central);
     void sSetLayout();
+    void fitHeading();
     QPixmap markerPicture(int id);
     // Runs a handler; a run-time error is shown instead of ending the program.
     template <class F>
     void guarded(F&& handler);
 
-    CassetteArrangement m_arrangement;
+    Arrangement m_arrangement;
     bool mblnCalcError = false;
     std::vector<std::array<float, 5>> msngLoads;
     QSize m_designSize;
@@ -142,4 +145,4 @@ private:
 };
 
 // Creates the screen of an arrangement and shows it without waiting.
-ArrangementScreen* openArrangementScreen(CassetteArrangement arrangement);
+ArrangementScreen* openArrangementScreen(Arrangement arrangement);

@@ -1,9 +1,10 @@
-// Helpers shared by the distributions of the cassette arrangements.
+// Helpers shared by the distributions of the arrangements.
 #include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
 #include "platform/vberror.h"
 #include "shell/globals.h"
+#include "shell/loadshare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,21 @@ float sizeField(int size, int field)
     return platform::cSng(gstrSerieData(size, field));
 }
 
+float verticalShare(VerticalShare share, float F, float u, float v, float U, float V, int16_t flag)
+{
+    switch (share) {
+    case S1: return gfsngShare1(F, u, v, U, V, flag);
+    case S2: return gfsngShare2(F, u, v, U, V, flag);
+    case S3: return gfsngShare3(F, u, v, U, V, flag);
+    case S4: return gfsngShare4(F, u, v, U, V, flag);
+    case S5: return gfsngShare5(F, u, v, U, V, flag);
+    case S6: return gfsngShare6(F, u, v, U, V, flag);
+    case S8u: return gfsngShare8(F, u, U, flag);
+    case S8v: return gfsngShare8(F, v, V, flag);
+    }
+    return 0.0f;
+}
+
 float checkedSingle(float value)
 {
     if (!std::isfinite(value))
@@ -73,7 +89,7 @@ void checkSetInRange(const Distribution& distribution, int sizeCount)
 }
 
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
-    std::vector<RowCache>& cache, int sizeCount)
+    std::vector<RowCache>& cache, int sizeCount, int leverField)
 {
     // The lever height of each size, converted once per data set.
     std::vector<std::optional<float>> leverHeight(static_cast<size_t>(std::max(sizeCount, 0)));
@@ -90,29 +106,33 @@ void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
             distribution.beforeLever(i);
             if (!row.z)
                 row.z = platform::cSng(rows[r].z);
-            std::optional<float>& h1 = leverHeight[static_cast<size_t>(i - 1)];
-            if (!h1)
-                h1 = sizeField(i, Geo::h1);
-            const float zLever = checkedSingle(*row.z + *h1);
+            std::optional<float>& h = leverHeight[static_cast<size_t>(i - 1)];
+            if (!h)
+                h = sizeField(i, leverField);
+            const float zLever = checkedSingle(*row.z + *h);
             distribution.afterLever(i);
             distribution.add(i, row.values, zLever);
         }
     }
 }
 
-std::unique_ptr<Distribution> makeDistribution(CassetteArrangement arrangement, float distM, float distN)
+std::unique_ptr<Distribution> makeDistribution(Arrangement arrangement, float distM, float distN)
 {
     switch (arrangement) {
-    case CassetteArrangement::Four:
+    case Arrangement::Four:
         return makeFourDistribution(distM, distN);
-    case CassetteArrangement::TwoOnTwo:
+    case Arrangement::TwoOnTwo:
         return makeTwoOnTwoDistribution(distN);
-    case CassetteArrangement::TwoOnOne:
+    case Arrangement::TwoOnOne:
         return makeTwoOnOneDistribution(distM);
-    case CassetteArrangement::One:
+    case Arrangement::One:
         break;
+    case Arrangement::OnePair:
+        return rollershoe::makeOnePairDistribution(distN);
+    case Arrangement::TwoPairs:
+        return rollershoe::makeTwoPairsDistribution(distM, distN);
     }
-    return makeOneDistribution();
+    return makeOneCarriageDistribution(arrangementInfo(Arrangement::One).k1, 0.0f);
 }
 
 } // namespace cassette

@@ -1,6 +1,6 @@
 #pragma once
-// The split of one load row over the carriages of a cassette arrangement, for
-// every size of one data set. The calculation frame (loadcalc.cpp) walks the
+// The split of one load row over the carriages of an arrangement, for every
+// size of one data set. The calculation frame (loadcalc.cpp) walks the
 // data sets, load rows and sizes and calls these; each arrangement keeps its
 // own Single partial sums per size and forms the carriage values from them.
 //
@@ -8,10 +8,12 @@
 // regional settings the first time they are needed; a conversion error is a
 // platform::VbError for the frame's error handler.
 #include "arrangements/loadcalc.h"
+#include "shell/globals.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,13 +51,14 @@ public:
     // Size fields read right after z' is formed, for every row whatever its direction.
     virtual void afterLever(int /*size*/) {}
     // Adds the shares of one load row to the partial sums of size i (1-based);
-    // zLever is z' = Z + h1 of that size.
+    // zLever is z' = Z + the lever height (h1 or h2) of that size.
     virtual void add(int size, const LoadValues& load, float zLever) = 0;
     // Carriage values 0..3 and the value that stands for the size (column 4).
     virtual std::array<float, 5> result(int size) const = 0;
     // The partial sums of size i, in the arrangement's order (for tests):
     // Four and TwoOnTwo V1..V4, H1..H4; TwoOnOne VA1..VA4, HA1..HA4, VB1..VB4,
-    // HB1..HB4; One SFy, SFz, MxZ, MxY, MyZ, MyX, MzY, MzX.
+    // HB1..HB4; One and OnePair SFy, SFz, MxZ, MxY, MyZ, MyX, MzY, MzX;
+    // TwoPairs V1(1..4), V2(1..4), L1(1..4), L2(1..4).
     virtual std::vector<float> partialSums(int size) const = 0;
 };
 
@@ -70,22 +73,66 @@ struct RowCache {
 
 // Adds every load row, in order, to the partial sums of the sizes 1..sizeCount
 // of gstrSerieData (after beginSet): per row F, x and y; per row and size the
-// arrangement's size fields and z' = Z + h1 of the size.
+// arrangement's size fields and z' = Z + the lever height field of the size
+// (Geo::h1 or Geo::h2).
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
-    std::vector<RowCache>& cache, int sizeCount);
+    std::vector<RowCache>& cache, int sizeCount, int leverField = Geo::h1);
 
 // The distribution of an arrangement, with the distances in force
 // (gsngDistM and gsngDistN as the frame left them).
-std::unique_ptr<Distribution> makeDistribution(CassetteArrangement arrangement, float distM, float distN);
+std::unique_ptr<Distribution> makeDistribution(Arrangement arrangement, float distM, float distN);
 
 // Factories of the single arrangements (dist_*.cpp).
 std::unique_ptr<Distribution> makeFourDistribution(float m, float n);
 std::unique_ptr<Distribution> makeTwoOnTwoDistribution(float n);
 std::unique_ptr<Distribution> makeTwoOnOneDistribution(float m);
-std::unique_ptr<Distribution> makeOneDistribution();
+// One carriage (one cassette, or one pair of roller shoes): force and moment
+// sums weighted with the load factors k1 and k2 of each size; k1 by `rule`,
+// with the rail distance n where the rule needs it.
+std::unique_ptr<Distribution> makeOneCarriageDistribution(K1Rule rule, float n);
 
 // A Single size field of gstrSerieData, converted with the regional settings.
 float sizeField(int size, int field);
+
+// A lever-rule share of a vertical load over four supports, by the name of
+// its function: S1 to S6 of the point (u, v) between supports U and V apart;
+// S8u of u over U, S8v of v over V.
+enum VerticalShare : uint8_t { S1, S2, S3, S4, S5, S6, S8u, S8v };
+float verticalShare(VerticalShare share, float F, float u, float v, float U, float V, int16_t flag);
+
+// A vertical load's term of one support: its sign and share.
+struct ZTerm {
+    int8_t sign;
+    VerticalShare share;
+};
+// The terms of a vertical load at a point between the supports across
+// (|v| <= V/2), by quadrant and support: zone C (also |u| <= U/2) and zone D
+// (|u| > U/2). Every arrangement of four supports at the corners of a
+// rectangle shares them; zones A and B are the arrangement's own.
+inline constexpr ZTerm kZTermsC[4][4] = {
+    {{+1, S1}, {+1, S5}, {+1, S4}, {+1, S6}},
+    {{+1, S5}, {+1, S1}, {+1, S6}, {+1, S4}},
+    {{+1, S4}, {+1, S6}, {+1, S1}, {+1, S5}},
+    {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
+};
+inline constexpr ZTerm kZTermsD[4][4] = {
+    {{+1, S1}, {+1, S5}, {-1, S8u}, {-1, S8u}},
+    {{+1, S5}, {+1, S1}, {-1, S8u}, {-1, S8u}},
+    {{-1, S8u}, {-1, S8u}, {+1, S1}, {+1, S5}},
+    {{-1, S8u}, {-1, S8u}, {+1, S5}, {+1, S1}},
+};
+// The four terms of a zone and quadrant, with the arrangement's own rows of zones A and B.
+inline const ZTerm* zTerms(const ZTerm (&zonesAB)[2][4][4], Zone zone, int quadrant)
+{
+    switch (zone) {
+    case Zone::A: return zonesAB[0][quadrant];
+    case Zone::B: return zonesAB[1][quadrant];
+    case Zone::C: return kZTermsC[quadrant];
+    case Zone::D: return kZTermsD[quadrant];
+    case Zone::None: break;
+    }
+    return nullptr;
+}
 
 // Single arithmetic that leaves the Single range is the run-time error
 // Overflow (6), never an infinity or NaN that goes on into the results: a
@@ -96,3 +143,11 @@ float checkedSingle(float value);
 void checkSetInRange(const Distribution& distribution, int sizeCount);
 
 } // namespace cassette
+
+// The distributions of the roller-shoe arrangements (rollershoe/dist_*.cpp).
+namespace rollershoe {
+// One pair of roller shoes on a pair of single rails, rail distance n.
+std::unique_ptr<cassette::Distribution> makeOnePairDistribution(float n);
+// Two pairs at the roller-shoe distance m on a pair of single rails, rail distance n.
+std::unique_ptr<cassette::Distribution> makeTwoPairsDistribution(float m, float n);
+} // namespace rollershoe

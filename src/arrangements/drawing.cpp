@@ -23,7 +23,9 @@ QPoint placeOver(QWidget* w, QPointF a, QPointF b, int margin)
     return g.topLeft();
 }
 
-void drawHead(QPainter& p, QPointF tip, QPointF from, double length, double width)
+} // namespace
+
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width)
 {
     const QPointF d = tip - from;
     const double len = std::hypot(d.x(), d.y());
@@ -39,7 +41,6 @@ void drawHead(QPainter& p, QPointF tip, QPointF from, double length, double widt
     path.closeSubpath();
     p.fillPath(path, p.pen().color());
 }
-} // namespace
 
 ShapeWidget::ShapeWidget(Kind kind, const QRectF& twips, QWidget* parent)
     : QWidget(parent)
@@ -60,7 +61,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, m_kind == Kind::Circle);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(m_kind == Kind::FilledSquare ? QPen(platform::vbColor(m_color), 1) : QPen(Qt::black, 1));
     p.setBrush(platform::vbColor(m_color));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_kind == Kind::Circle)
@@ -94,8 +95,8 @@ void LineWidget::paintEvent(QPaintEvent*)
     p.drawLine(a, b);
     if (m_style == Style::Dimension) {
         p.setPen(QPen(Qt::black, 1));
-        drawHead(p, a, b, 8, 5);
-        drawHead(p, b, a, 8, 5);
+        drawArrowHead(p, a, b, 8, 5);
+        drawArrowHead(p, b, a, 8, 5);
     }
 }
 
@@ -122,5 +123,5 @@ void ArrowWidget::paintEvent(QPaintEvent*)
     const QPointF shaftEnd = len > 12 ? b - d * (10.0 / len) : a;
     p.drawLine(a, shaftEnd);
     p.setPen(QPen(red, 1));
-    drawHead(p, b, a, 12, 11);
+    drawArrowHead(p, b, a, 12, 11);
 }

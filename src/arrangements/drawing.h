@@ -9,10 +9,18 @@
 
 #include <cstdint>
 
+#include "arrangements/screendesign.h"
+
+class QPainter;
+
+// A filled arrow head in the pen's colour with its tip at `tip`, pointing away
+// from `from`; length and width in the painter's units.
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width);
+
 class ShapeWidget : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Rectangle, Circle };
+    enum class Kind { Rectangle, Circle, FilledSquare };
     ShapeWidget(Kind kind, const QRectF& twips, QWidget* parent);
 
     // Colour values 0x00BBGGRR: the back colour of a rectangle, the fill colour of a circle.
@@ -32,7 +40,7 @@ private:
 class LineWidget : public QWidget {
     Q_OBJECT
 public:
-    enum class Style { Axis, Extension, Dimension };
+    using Style = LineStyle;
     // A line from (x1, y1) to (x2, y2); a dimension line has arrow heads at both ends.
     LineWidget(Style style, QPointF from, QPointF to, QWidget* parent);
     QPointF from() const { return m_from; }

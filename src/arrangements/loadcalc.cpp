@@ -1,4 +1,4 @@
-// The calculate handler shared by the four cassette arrangement screens:
+// The calculate handler shared by the six arrangement screens:
 // distances, the two input checks, the walk over every size of every table set
 // (and the special series), the split of each load row over the carriages, and
 // the results table gstrResults.
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -24,26 +25,45 @@ constexpr int kTitleCalcError = 316;      // "Berechnungsfehler!"
 constexpr int kStyleInputCheck = 272;     // critical icon, second button default
 constexpr int kMaxInteger = 32767;        // counters are 16-bit
 
-// A distance box: its text as a Single, rounded to whole millimetres, halves to even.
-float roundedDistance(const QString& text)
+// A distance box: its text rounded to whole millimetres, halves to even, as a
+// Single. Via a Single, the text is converted to a Single before it is
+// rounded (12.50000001 becomes 12.5 and then 12); as read, the text itself is
+// rounded (13).
+float roundedDistance(const QString& text, DistanceRounding rounding)
 {
-    return static_cast<float>(platform::roundHalfEven(static_cast<double>(platform::cSng(text))));
+    const double read = rounding == DistanceRounding::ViaSingle ? static_cast<double>(platform::cSng(text))
+                                                                : platform::cDbl(text);
+    const double rounded = platform::roundHalfEven(read);
+    if (std::fabs(rounded) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw platform::VbError::overflow();
+    return static_cast<float>(rounded);
 }
 
 } // namespace
 
-const ArrangementInfo& arrangementInfo(CassetteArrangement arrangement)
+const ArrangementInfo& arrangementInfo(Arrangement arrangement)
 {
+    using D = LoadDisplayRule;
+    constexpr auto single = DistanceRounding::ViaSingle;
     static const ArrangementInfo infos[] = {
-        {QStringLiteral("FrmVKaZDSch"), 213, 105, true, true, 321, 0, 4},
-        {QStringLiteral("FrmZKaZDSch"), 214, 106, false, true, 319, 1, 4},
-        {QStringLiteral("FrmZKaEDSch"), 215, 107, true, false, 320, 0, 4},
-        {QStringLiteral("FrmEKaEDSch"), 216, 108, false, false, 0, 0, 1},
+        {QStringLiteral("FrmVKaZDSch"), 213, 105, true, true, 321, 0, 4, Geo::h1, Geo::YT, 700, D::Supports,
+            K1Rule::None, true, single, 414, 413},
+        {QStringLiteral("FrmZKaZDSch"), 214, 106, false, true, 319, 1, 4, Geo::h1, Geo::YT, 700,
+            D::HalvedSupports, K1Rule::None, true, single, 414, 413},
+        {QStringLiteral("FrmZKaEDSch"), 215, 107, true, false, 320, 0, 4, Geo::h1, Geo::YT, 700,
+            D::HalvedSupports, K1Rule::None, true, single, 414, 413},
+        {QStringLiteral("FrmEKaEDSch"), 216, 108, false, false, 0, 0, 1, Geo::h1, Geo::YT, 700, D::Totals,
+            K1Rule::RailWidth, true, single, 414, 413},
+        // One pair: the rounded rail distance is not written back into its box.
+        {QStringLiteral("FrmERoEESch"), 217, 109, false, true, 319, 0, 1, Geo::h2, Geo::YU, 703, D::Totals,
+            K1Rule::RailDistance, false, DistanceRounding::AsRead, 407, 408},
+        {QStringLiteral("FrmZRoEESch"), 218, 110, true, true, 313, 0, 4, Geo::h2, Geo::YU, 700,
+            D::HalvedSupports, K1Rule::None, true, DistanceRounding::AsRead, 407, 408},
     };
     return infos[static_cast<int>(arrangement)];
 }
 
-CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, const QString& tbN,
+CalcRun calculateLoads(Arrangement arrangement, const QString& tbM, const QString& tbN,
     const std::vector<LoadRow>& rows)
 {
     const ArrangementInfo& info = arrangementInfo(arrangement);
@@ -61,14 +81,16 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
         // Each box in turn: rounded to whole millimetres into its shared
         // distance, and the box shows the whole number.
         if (info.hasM) {
-            const float m = roundedDistance(run.tbM);
+            const float m = roundedDistance(run.tbM, DistanceRounding::ViaSingle);
             gsngDistM = m;
-            run.tbM = platform::strSng(m);
+            if (info.writeBackDistances)
+                run.tbM = platform::strSng(m);
         }
         if (info.hasN) {
-            const float n = roundedDistance(run.tbN);
+            const float n = roundedDistance(run.tbN, info.nRounding);
             gsngDistN = n;
-            run.tbN = platform::strSng(n);
+            if (info.writeBackDistances)
+                run.tbN = platform::strSng(n);
         }
         if (!info.hasM)
             gsngDistM = 0.0f;
@@ -124,14 +146,14 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
                 throw platform::VbError::overflow();
 
             distribution->beginSet(sizeCount);
-            cassette::distributeSet(*distribution, rows, rowCache, sizeCount);
+            cassette::distributeSet(*distribution, rows, rowCache, sizeCount, info.leverField);
             cassette::checkSetInRange(*distribution, sizeCount);
 
             for (int i = 1; i <= sizeCount; ++i) {
                 results.push_back(distribution->result(i));
                 series.append(gstrSerieData(i, Geo::Serie));
                 sizes.append(gstrSerieData(i, Geo::Gr));
-                railSeries.append(gstrSerieData(i, Geo::YT));
+                railSeries.append(gstrSerieData(i, info.railField));
                 resultSets.push_back(static_cast<int16_t>(n));
             }
         }
@@ -167,8 +189,9 @@ CalcRun calculateLoads(CassetteArrangement arrangement, const QString& tbM, cons
     return run;
 }
 
-LoadDisplay showSerieLoads(CassetteArrangement arrangement, const std::array<float, 5>& row)
+LoadDisplay showSerieLoads(Arrangement arrangement, const std::array<float, 5>& row)
 {
+    const ArrangementInfo& info = arrangementInfo(arrangement);
     const QString zero = QStringLiteral("0");
     const QString newton = QStringLiteral(" N");
     LoadDisplay display;
@@ -176,29 +199,21 @@ LoadDisplay showSerieLoads(CassetteArrangement arrangement, const std::array<flo
         display.labels[static_cast<size_t>(index)] = platform::formatNumber(value, zero) + unit;
         display.labelSet[static_cast<size_t>(index)] = true;
     };
-    auto markLargest = [&]() {
+
+    switch (info.display) {
+    case LoadDisplayRule::Supports:
+    case LoadDisplayRule::HalvedSupports:
+        // Halved values are held doubled: the labels show half of each, the
+        // markers compare the values as held.
+        for (int k = 0; k < 4; ++k) {
+            const float value = row[static_cast<size_t>(k)];
+            setLabel(info.firstLabel + k,
+                info.display == LoadDisplayRule::HalvedSupports ? value / 2.0f : value, newton);
+        }
         for (size_t k = 0; k < 4; ++k)
             display.marked[k] = row[k] == row[4];
-    };
-
-    switch (arrangement) {
-    case CassetteArrangement::Four:
-        for (int k = 0; k < 4; ++k)
-            setLabel(k, row[static_cast<size_t>(k)], newton);
-        markLargest();
         break;
-    case CassetteArrangement::TwoOnTwo:
-        // The position loads are held doubled; the labels show half of each.
-        for (int k = 1; k <= 4; ++k)
-            setLabel(k, row[static_cast<size_t>(k - 1)] / 2.0f, newton);
-        markLargest();
-        break;
-    case CassetteArrangement::TwoOnOne:
-        for (int k = 0; k < 4; ++k)
-            setLabel(k, static_cast<float>(row[static_cast<size_t>(k)] / 2.0f), newton);
-        markLargest();
-        break;
-    case CassetteArrangement::One: {
+    case LoadDisplayRule::Totals: {
         const QString newtonMetre = QStringLiteral(" Nm");
         setLabel(0, std::fabs(row[4]), newton);
         for (int k = 1; k <= 3; ++k)

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -18,12 +17,16 @@
 
 #include "evaluation/evalcalc.h"
 #include "evaluation/evalexport.h"
+#include "evaluation/evalprint.h"
+#include "platform/filedialog.h"
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
 #include "platform/units.h"
 #include "platform/vberror.h"
+#include "report/frmkommentar.h"
 #include "shell/globals.h"
 #include "shell/gridservices.h"
 #include "shell/modweb.h"
@@ -67,16 +70,6 @@ constexpr HeaderBandDesign kHeaderBand = {
     120, 0, 0, 13.5, 1.0, false,
     7920, 0, 1635, 1005,
 };
-
-std::optional<QString> g_nextSaveFileName;
-
-
-bool germanBuild() { return platform::currentBuild() == platform::Build::German; }
-
-QString notAvailableName(const char* german, const char* english)
-{
-    return germanBuild() ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
 
 } // namespace
 
@@ -154,8 +147,7 @@ FrmAuswertung::FrmAuswertung()
     MenüInfo = addItem(MenüHilfe, "MenüInfo");
 
     connect(MenüZurück, &QAction::triggered, this, [this] { MenüZurück_Click(); });
-    connect(MenüDrucken, &QAction::triggered, this,
-        [] { showNotAvailable(notAvailableName("Der direkte Ausdruck", "The direct printout")); });
+    connect(MenüDrucken, &QAction::triggered, this, [this] { MenüDrucken_Click(); });
     connect(MenüSpeichern, &QAction::triggered, this, [this] { MenüSpeichern_Click(); });
     connect(MenüBeenden, &QAction::triggered, this, [] { platform::endProgram(0); });
     connect(MenüInhalt, &QAction::triggered, this, [] { gsubHelp(); });
@@ -299,7 +291,7 @@ FrmAuswertung::FrmAuswertung()
     applyFormSize();
 }
 
-void FrmAuswertung::setNextSaveFileName(const std::optional<QString>& name) { g_nextSaveFileName = name; }
+
 
 QAction* FrmAuswertung::toolbarButton(const QString& key) const { return ::toolbarButton(*Toolbar1, key); }
 
@@ -330,21 +322,15 @@ void FrmAuswertung::formLoad()
     msngFormHeight = static_cast<float>(kDesignHeight);
     sSetLayout();
 
-    // The master is the one other loaded window, the arrangement screen. Only
-    // windows that stay loaded count: the busy window closes itself and a window
-    // that is being unloaded is already going.
-    int count = 0;
-    for (platform::Form* f : platform::loadedForms()) {
-        if (f->isUnloading() || f->name() == QLatin1String("FrmBusy"))
-            continue;
-        ++count;
-        if (f->name() != name())
-            mfrmMasterForm = f;
-        if (count == 3) {
-            platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
-                platform::loadResString(301));
-            platform::endProgram(1);
-        }
+    // The master is the one other loaded window, the arrangement screen; a
+    // third loaded window means the program lost track of its windows.
+    const std::vector<platform::Form*> others = platform::otherLoadedForms(this);
+    if (!others.empty())
+        mfrmMasterForm = others.back();
+    if (others.size() >= 2) {
+        platform::msgBox(platform::loadResString(300), platform::vbCritical | platform::vbDefaultButton2,
+            platform::loadResString(301));
+        platform::endProgram(1);
     }
     selectKindOfLoading();
 }
@@ -534,7 +520,9 @@ void FrmAuswertung::Toolbar1_ButtonClick(const QString& key)
         CmdBerechnen->click();
     } else if (key == QLatin1String("Druckmanager")) {
         CmdBerechnen->click();
-        showNotAvailable(notAvailableName("Der Druckmanager", "The print manager"));
+        // After a failed calculation the shared evaluation table is stale: no report of it.
+        if (m_calculationOk)
+            showPrintManager(this);
     } else if (key == QLatin1String("Exit")) {
         platform::endProgram(0);
     }
@@ -561,6 +549,7 @@ void FrmAuswertung::CmdBerechnen_Click()
     MenüSpeichern->setEnabled(true);
     MenüDrucken->setEnabled(true);
     m_calculated = true;
+    m_calculationOk = false;
     sShowProgress();
 
     MSFlexGrid1->setRedraw(false);
@@ -587,6 +576,7 @@ void FrmAuswertung::CmdBerechnen_Click()
         MenüDrucken->setEnabled(false);
         return;
     }
+    m_calculationOk = true;
     fitGridColumns();
 }
 
@@ -598,18 +588,38 @@ void FrmAuswertung::MenüSpeichern_Click()
         return;
     QString text;
     sSave(text);
-    QString fileName;
-    if (g_nextSaveFileName) {
-        fileName = *g_nextSaveFileName;
-        g_nextSaveFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QString(), QString(),
-            QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
-    }
+    const std::optional<QString> fileName =
+        platform::saveFileName(this, QString::fromLatin1(platform::kTextFilesFilter));
     // Cancel: nothing written, nothing said.
-    if (fileName.isEmpty())
+    if (!fileName)
         return;
-    evaluation::writeExportFile(text, fileName, [this] { sShowProgress(); });
+    evaluation::writeExportFile(text, *fileName, [this] { sShowProgress(); });
+}
+
+void FrmAuswertung::MenüDrucken_Click()
+{
+    // Only a complete calculation is printed: the entry is enabled by one and
+    // disabled again by a calculation that failed.
+    if (!MenüDrucken->isEnabled())
+        return;
+    platform::clearErr();
+    FrmKommentar::showModal();
+    if (platform::errNumber() == platform::kCancelError)
+        return;
+    platform::clearErr();
+    if (!platform::printSetup(this))
+        return;
+
+    evaluation::DirectPrintSource source;
+    if (mfrmMasterForm)
+        source.masterFormName = mfrmMasterForm->name();
+    source.logo = picIcon->pixmap();
+    source.logoTwips = QSizeF(platform::pxToTwips(picIcon->width()), platform::pxToTwips(picIcon->height()));
+    report::PageFrame frame;
+    evaluation::printEvaluation(platform::programPrinter(), source, &frame);
+    msngTop = frame.marginTop;
+    msngLeft = frame.marginLeft;
+    msngBottom = frame.marginBottom;
 }
 
 // ---------------------------------------------------------------------------

@@ -54,13 +54,14 @@ public:
     // The complete export text of the last complete calculation.
     void sSave(QString& strSaveData);
 
-    // Test seam for the save dialog: the next call of the dialog returns this
-    // name instead of asking ("" is Cancel).
-    static void setNextSaveFileName(const std::optional<QString>& name);
 
     // Window size in twips kept by the resize handler.
     float msngFormWidth = 0.0f;
     float msngFormHeight = 0.0f;
+    // Margins of the last direct printout in twips (top, left, bottom).
+    float msngTop = 0.0f;
+    float msngLeft = 0.0f;
+    float msngBottom = 0.0f;
 
     // Controls, named as the program knows them.
     QLabel* Label2 = nullptr;
@@ -101,6 +102,8 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
     void CmdBerechnen_Click();
     void MenüSpeichern_Click();
+    // The direct printout: contact entry, printer setup, then the whole calculation on paper.
+    void MenüDrucken_Click();
     void MenüZurück_Click();
     void OptBelArt_Click(int index);
 
@@ -128,6 +131,8 @@ private:
     // True once a calculation has run in this window; a later change of the
     // kind of loading then calculates again.
     bool m_calculated = false;
+    // True when the last calculation reached its end (the shared evaluation table is its result).
+    bool m_calculationOk = false;
     bool m_wentBack = false;
     bool m_selectingKind = false;
     HeaderBand m_band;

@@ -97,11 +97,26 @@ void Form::showForm(bool modal)
         self->m_modalLoop = nullptr;
 }
 
+void Form::setOwnerForm(Form* owner)
+{
+    if (!owner)
+        return;
+    // A child top-level window stays in front of its parent.
+    setParent(owner, windowFlags() | Qt::Window);
+    QPointer<Form> self(this);
+    connect(owner, &Form::unloading, this, [self] {
+        if (self)
+            self->unload();
+    });
+}
+
 void Form::unload()
 {
     if (m_unloading || m_unloaded)
         return;
     m_unloading = true;
+    // Owned windows go first, so nothing the owner leaves behind is still loaded.
+    emit unloading();
     formUnload();
     m_unloaded = true;
     auto& r = registry();
@@ -141,6 +156,15 @@ std::vector<Form*> loadedForms()
     for (const auto& p : registry())
         if (p && p->isLoaded())
             out.push_back(p.data());
+    return out;
+}
+
+std::vector<Form*> otherLoadedForms(const Form* self)
+{
+    std::vector<Form*> out;
+    for (Form* f : loadedForms())
+        if (f != self && !f->isUnloading() && f->isCounted())
+            out.push_back(f);
     return out;
 }
 

@@ -39,6 +39,19 @@ public:
     // The design size in twips; the client area is set to it.
     void setClientSizeTwips(double width, double height);
 
+    // A window that does not count as a loaded window of the program's flow
+    // (the busy window, which closes itself). Counted by default.
+    void setCounted(bool on) { m_counted = on; }
+    bool isCounted() const { return m_counted; }
+
+    // Makes this form an owned window of `owner`: it stays in front of its
+    // owner and is unloaded before its owner unloads, whichever way the owner goes.
+    void setOwnerForm(Form* owner);
+
+signals:
+    // Sent when the form starts unloading, before its unload handler runs.
+    void unloading();
+
 protected:
     virtual void formLoad() {}
     virtual void formUnload() {}
@@ -49,12 +62,16 @@ private:
     bool m_loaded = false;
     bool m_unloading = false;
     bool m_unloaded = false;
+    bool m_counted = true;
     QEventLoop* m_modalLoop = nullptr;
 };
 
 // The loaded forms in load order.
 std::vector<Form*> loadedForms();
 Form* findLoadedForm(const QString& name);
+// The loaded forms other than `self` that count in the program's flow, in
+// load order: forms being unloaded and forms that do not count are left out.
+std::vector<Form*> otherLoadedForms(const Form* self);
 
 // When the last loaded form goes, the program ends (checked once the current
 // event has been handled, so a form that unloads itself and shows another in

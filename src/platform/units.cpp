@@ -33,6 +33,7 @@ QColor vbColor(int64_t value)
         case 5: return pal.color(QPalette::Base);
         case 14: return pal.color(QPalette::HighlightedText);
         case 15: return pal.color(QPalette::Button);
+        case 17: return pal.color(QPalette::Disabled, QPalette::Text);
         case 18: return pal.color(QPalette::ButtonText);
         case 20: return pal.color(QPalette::Light);
         case 24: return pal.color(QPalette::ToolTipBase);

@@ -13,7 +13,8 @@ double pxToTwips(int px);
 
 // A colour value 0x00BBGGRR (16711680 is blue, 255 red), or 0x80000000 + n
 // for system colour n (5 window background, 14 highlighted text,
-// 15 button face, 18 button text, 20 button highlight, 24 tooltip background).
+// 15 button face, 17 grey (disabled) text, 18 button text, 20 button
+// highlight, 24 tooltip background).
 QColor vbColor(int64_t value);
 
 // Common colour values.
@@ -24,6 +25,7 @@ constexpr int64_t kVbRed = 0x0000FF;
 constexpr int64_t kVbPaleBlue = 0xFFC0C0;
 constexpr int64_t kVbSysWindow = 0x80000005;
 constexpr int64_t kVbSysHighlightText = 0x8000000E;
+constexpr int64_t kVbSysGrayText = 0x80000011;
 constexpr int64_t kVbSysButtonText = 0x80000012;
 constexpr int64_t kVbSysButtonHighlight = 0x80000014;
 constexpr int64_t kVbSysTooltip = 0x80000018;

@@ -36,6 +36,13 @@ QString errorText(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
+namespace {
+int g_errNumber = 0;
+}
+
+int errNumber() { return g_errNumber; }
+void setErrNumber(int number) { g_errNumber = number; }
+
 VbError VbError::cancel() { return {kCancelError, QStringLiteral("Cancel was selected.")}; }
 
 } // namespace platform

@@ -35,6 +35,13 @@ private:
 
 constexpr int kCancelError = 32755;
 
+// The program-wide error number (0: none). A modal window or dialog that the
+// user cancels leaves 32755 here, the cancel signal, for its caller to read
+// after it has closed; the caller clears it before it starts.
+int errNumber();
+void setErrNumber(int number);
+inline void clearErr() { setErrNumber(0); }
+
 // The description a message shows for an error: a run-time error's own
 // description, or the text of any other exception.
 QString errorText(const std::exception& e);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPalette>
 #include <QScreen>
@@ -83,6 +84,13 @@ QString labelText(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+void setBoxText(QLineEdit& box, const QString& text)
+{
+    if (text.size() > box.maxLength())
+        box.setMaxLength(static_cast<int>(text.size()));
+    box.setText(text);
 }
 
 } // namespace platform

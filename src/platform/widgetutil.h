@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -34,5 +35,10 @@ void centreWindow(QWidget& window, std::optional<QRect> area = std::nullopt);
 void widenToText(QLabel& label);
 // A caption as a label shows it: a carriage return is a line break.
 QString labelText(QString text);
+// Puts a text into a box from the program. The box's length limit is for what
+// the user types: a longer text written by the program (a distance written
+// back as "1,234568E+09") is shown whole, never cut, so reading the box again
+// gives the number that was written.
+void setBoxText(QLineEdit& box, const QString& text);
 
 } // namespace platform

@@ -13,6 +13,8 @@
 FrmBusy::FrmBusy()
     : platform::Form(QStringLiteral("FrmBusy"))
 {
+    // It closes itself: no other window counts it as one of the program's windows.
+    setCounted(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     setCentralWidget(client);

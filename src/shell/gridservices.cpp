@@ -14,6 +14,7 @@
 
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
+#include "platform/printsurface.h"
 #include "platform/regional.h"
 #include "platform/units.h"
 #include "platform/vberror.h"
@@ -316,38 +317,14 @@ void gsubGetPrintArea(const QPrinter& target, int32_t& offsetX, int32_t& offsetY
     bottomMargin = whole((pageHeight - offsetY) - paint.height() * f);
 }
 
-namespace {
-QPainter& painterOf(PrinterState& printer)
-{
-    if (!printer.printer || !printer.painter || !printer.painter->isActive())
-        throw VbError(482, QStringLiteral("Printer error"));
-    return *printer.painter;
-}
-} // namespace
-
-void printerPrintLine(PrinterState& printer, const QString& text)
-{
-    QPainter& p = painterOf(printer);
-    QFont font = p.font();
-    font.setPointSizeF(printer.fontSize);
-    p.setFont(font);
-    const double pxPerTwip = printer.printer->logicalDpiX() / 1440.0;
-    const double pyPerTwip = printer.printer->logicalDpiY() / 1440.0;
-    const QFontMetricsF fm(font, printer.printer);
-    const QPointF at(printer.currentX * pxPerTwip, printer.currentY * pyPerTwip + fm.ascent());
-    p.drawText(at, text);
-    printer.currentX = 0.0;
-    printer.currentY += fm.height() / pyPerTwip;
-}
-
-void gsubPrintPageNo(PrinterState& printer, int32_t pageWidthMm, int32_t rightMarginMm,
+void gsubPrintPageNo(platform::PrintSurface& printer, int32_t pageWidthMm, int32_t rightMarginMm,
     int16_t fontSize, float currentX, int32_t pageHeightMm, float distanceTwips)
 {
-    printer.currentX = static_cast<double>(gflngMmToTwips(pageWidthMm) - gflngMmToTwips(rightMarginMm)
-        - gflngMmToTwips(20));
-    printer.currentY = static_cast<double>(gflngMmToTwips(pageHeightMm)) - distanceTwips;
-    printer.fontSize = 7.0;
-    printerPrintLine(printer, QString::number(printer.page));
-    printer.fontSize = fontSize;
-    printer.currentX = currentX;
+    printer.setCurrentX(static_cast<double>(gflngMmToTwips(pageWidthMm) - gflngMmToTwips(rightMarginMm)
+        - gflngMmToTwips(20)));
+    printer.setCurrentY(static_cast<double>(gflngMmToTwips(pageHeightMm)) - distanceTwips);
+    printer.setFontSize(7.0);
+    printer.printLine({platform::PrintItem::text(QString::number(printer.page()))});
+    printer.setFontSize(fontSize);
+    printer.setCurrentX(currentX);
 }

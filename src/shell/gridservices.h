@@ -20,6 +20,7 @@ class QWidget;
 
 namespace platform {
 class FlexGrid;
+class PrintSurface;
 }
 
 // ---------------------------------------------------------------- grids
@@ -126,24 +127,8 @@ void gsubGetPrintArea(const QPrinter& target, int32_t& offsetX, int32_t& offsetY
     int32_t& pageWidth, int32_t& pageHeight, int32_t& rightMargin, int32_t& bottomMargin,
     int16_t scaleMode);
 
-// The printer as the printing code uses it: a painter on the printer, the
-// print position in twips from the top left corner of the printable area,
-// the font size in points and the current page number.
-struct PrinterState {
-    QPrinter* printer = nullptr;
-    QPainter* painter = nullptr;
-    double currentX = 0.0;
-    double currentY = 0.0;
-    double fontSize = 10.0;
-    int page = 1;
-};
-
-// Prints one line at the print position with the current font size and moves
-// to the start of the next line (CurrentX 0, CurrentY below the line).
-void printerPrintLine(PrinterState& printer, const QString& text);
-
-// Prints the page number 20 mm left of the right margin at
-// twips(pageHeight) - distance, in 7 point, then restores the font size and
-// CurrentX; CurrentY stays below the printed line.
-void gsubPrintPageNo(PrinterState& printer, int32_t pageWidthMm, int32_t rightMarginMm,
+// Prints the surface's current page number (its digits) 20 mm left of the
+// right margin at twips(pageHeight) - distance, in 7 point, then restores the
+// font size and CurrentX given; CurrentY stays below the printed line.
+void gsubPrintPageNo(platform::PrintSurface& printer, int32_t pageWidthMm, int32_t rightMarginMm,
     int16_t fontSize, float currentX, int32_t pageHeightMm, float distanceTwips);

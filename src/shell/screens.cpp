@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "report/frmausdruck.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
 #include "shell/frmstart.h"
@@ -35,21 +36,17 @@ void showStartScreen()
 
 bool showArrangementScreen(const QString& tag)
 {
-    static const std::map<QString, CassetteArrangement> cassettes{
-        {QStringLiteral("PicVKaZDS"), CassetteArrangement::Four},
-        {QStringLiteral("PicZKaZDS"), CassetteArrangement::TwoOnTwo},
-        {QStringLiteral("PicZKaEDS"), CassetteArrangement::TwoOnOne},
-        {QStringLiteral("PicEKaEDS"), CassetteArrangement::One},
+    static const std::map<QString, Arrangement> arrangements{
+        {QStringLiteral("PicVKaZDS"), Arrangement::Four},
+        {QStringLiteral("PicZKaZDS"), Arrangement::TwoOnTwo},
+        {QStringLiteral("PicZKaEDS"), Arrangement::TwoOnOne},
+        {QStringLiteral("PicEKaEDS"), Arrangement::One},
+        {QStringLiteral("PicERoEES"), Arrangement::OnePair},
+        {QStringLiteral("PicZRoEES"), Arrangement::TwoPairs},
     };
-    if (const auto it = cassettes.find(tag); it != cassettes.end()) {
+    if (const auto it = arrangements.find(tag); it != arrangements.end()) {
         openArrangementScreen(it->second);
         return true;
-    }
-    if (tag == QLatin1String("PicERoEES") || tag == QLatin1String("PicZRoEES")) {
-        showNotAvailable(platform::currentBuild() == platform::Build::German
-                ? QStringLiteral("Die Anordnung mit Rollenschuhen")
-                : QStringLiteral("The arrangement with roller shoes"));
-        return false;
     }
     return false;
 }
@@ -70,6 +67,29 @@ void showBusyWindow()
 {
     auto* busy = new FrmBusy();
     busy->showForm(true);
+}
+
+void showBusyWindowNoWait()
+{
+    auto* busy = new FrmBusy();
+    busy->showForm(false);
+}
+
+void showPrintManager(platform::Form* owner)
+{
+    if (platform::Form* open = platform::findLoadedForm(QStringLiteral("FrmAusdruck"))) {
+        open->showForm(false);
+        return;
+    }
+    auto* manager = new FrmAusdruck();
+    manager->setOwnerForm(owner);
+    manager->showForm(false);
+}
+
+QString evaluationMasterName()
+{
+    auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+    return evaluation && evaluation->mfrmMasterForm ? evaluation->mfrmMasterForm->name() : QString();
 }
 
 void showSpecialSeriesScreen()

@@ -15,10 +15,18 @@ void showStartScreen();
 bool showArrangementScreen(const QString& tag);
 // The evaluation screen, shown without waiting over the hidden arrangement screen.
 void showEvaluationScreen();
+// The print manager, shown without waiting as an owned window of `owner`;
+// when it is already open it only comes to the front.
+void showPrintManager(platform::Form* owner);
+// The name of the arrangement screen the evaluation screen was opened from
+// ("" when there is none).
+QString evaluationMasterName();
 // The about box, modal.
 void showAboutBox();
 // The busy window, modal (runs its bar and closes itself).
 void showBusyWindow();
+// The busy window shown without waiting: its timer runs the bar and closes it.
+void showBusyWindowNoWait();
 // The special-series screen, modal.
 void showSpecialSeriesScreen();
 // The list window, modal: the representatives (with mail links) or the

@@ -14,13 +14,18 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <sqlite3.h>
 
+#include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "platform/filedialog.h"
+#include "platform/printer.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 
 namespace testutil {
@@ -105,6 +110,81 @@ QString pdfText(const QString& pdfPath)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+std::vector<PdfWord> pdfWords(const QString& pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> out;
+    int page = 0;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+            m.captured(4).toDouble(), page});
+    }
+    return out;
+}
+
+void setSafetySettings()
+{
+    gstrSettingTbl.redim(0, 2, 0, 1);
+    const char* keys[] = {"StdSiko", "SwSiko", "WeSiko"};
+    const char* values[] = {"20", "25", "35"};
+    for (int i = 0; i < 3; ++i) {
+        gstrSettingTbl(i, 0) = keys[i];
+        gstrSettingTbl(i, 1) = values[i];
+    }
+}
+
+void fillEvaluationTables(platform::Build build)
+{
+    const bool de = build == platform::Build::German;
+    gintEdition = 1;
+    gstrArrangement = {de ? QStringLiteral("Vier Kassetten mit zwei Doppelschienen")
+                          : QStringLiteral("Four cassettes with two double rails"),
+        de ? QStringLiteral("Four cassettes with two double rails")
+           : QStringLiteral("Vier Kassetten mit zwei Doppelschienen")};
+    gsngSiko = 2.5f;
+    gsngDistM = 500.0f;
+    gsngDistN = 0.0f;
+    gstrForces.redim(0, 1, 0, 4);
+    const QStringList f0 = {"Z +", de ? "1.500 N" : "1,500 N", "10 mm", "-20 mm", "0 mm"};
+    const QStringList f1 = {"- Y", "250 N", "0 mm", "0 mm", "35 mm"};
+    for (int c = 0; c < 5; ++c) {
+        gstrForces(0, c) = f0[c];
+        gstrForces(1, c) = f1[c];
+    }
+    gstrEvaluation.redim(1, 2, 0, 9);
+    const QStringList e1 = de
+        ? QStringList{"YT15", "15", "T-15", "41.200 N", "28.500 N", "1.235 N", "33,4", "231.895 km",
+              "Sicherheit ausreichend.", "Safety ok."}
+        : QStringList{"YT15", "15", "T-15", "41,200 N", "28,500 N", "1,235 N", "33.4", "231,895 km", "Safety ok.",
+              "Sicherheit ausreichend."};
+    const QStringList e2 = de
+        ? QStringList{"YT20", "20", "T-20", "52.000 N", "36.000 N", "12.500 N", "4,2", "79.601 km",
+              "Kassettenabstand zu gering!", "Cassettes too narrow!"}
+        : QStringList{"YT20", "20", "T-20", "52,000 N", "36,000 N", "12,500 N", "4.2", "79,601 km",
+              "cassettes too narrow!", "Kassettenabstand zu gering!"};
+    for (int c = 0; c < 10; ++c) {
+        gstrEvaluation(1, c) = e1[c];
+        gstrEvaluation(2, c) = e2[c];
+    }
+}
+
 void closeAllForms()
 {
     for (int round = 0; round < 4 && !platform::loadedForms().empty(); ++round) {
@@ -122,6 +202,10 @@ void resetAll()
 {
     closeAllForms();
     platform::MessageBox::clearShown();
+    platform::clearErr();
+    platform::setPrintSetupHandler({});
+    platform::resetProgramPrinter();
+    platform::clearSaveFileNames();
     resetGlobals();
 }
 

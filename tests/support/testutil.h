@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <vector>
+
 #include "platform/resources.h"
 
 class QLineEdit;
@@ -53,6 +55,23 @@ void writeFile(const QString& path, const QByteArray& bytes);
 bool makeDb(const QString& path, const QString& sql);
 // Text of a PDF file as pdftotext -layout gives it ("" when it cannot be read).
 QString pdfText(const QString& pdfPath);
+// The shared tables of one evaluation in the build's language, as the text
+// export and the printout read them: arrangement, required safety 2.5,
+// distances 500 and 0 mm, two loads, two evaluated sizes (YT15, YT20).
+void fillEvaluationTables(platform::Build build);
+
+// A word of a PDF with its box in points from the page's top-left corner, and
+// its page (from 1), as pdftotext -bbox-layout gives it.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+    int page;
+};
+// Every word of a PDF, page by page in the reading order pdftotext finds.
+std::vector<PdfWord> pdfWords(const QString& pdfPath);
+// A settings table with the three required safeties (times ten) of the kinds
+// of loading: "StdSiko" 20, "SwSiko" 25, "WeSiko" 35.
+void setSafetySettings();
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();

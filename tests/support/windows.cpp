@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "report/frmkommentar.h"
 #include "shell/database.h"
 #include "shell/frmabout.h"
 #include "shell/frmbusy.h"
@@ -32,13 +33,13 @@ namespace {
 
 // An arrangement screen with its distances and a load so large that every
 // carriage label shows a long number (up to 17 characters).
-ArrangementScreen* calculatedScreen(CassetteArrangement arrangement)
+ArrangementScreen* calculatedScreen(Arrangement arrangement)
 {
     platform::setProgramFolder(binaryDir());
     gintEdition = kEditionStandard;
     sSetField();
     gintSonder = 0;
-    sSetTblAnzBez(true, arrangement == CassetteArrangement::One, true);
+    sSetTblAnzBez(true, arrangement == Arrangement::One, true);
     gsngSiko = 2.0f;
     ArrangementScreen* s = openArrangementScreen(arrangement);
     if (s->tbM())
@@ -58,7 +59,7 @@ ArrangementScreen* calculatedScreen(CassetteArrangement arrangement)
 
 platform::Form* evaluationWithEverySize()
 {
-    ArrangementScreen* s = calculatedScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = calculatedScreen(Arrangement::Four);
     if (s->tbM())
         s->tbM()->setText(QStringLiteral("150"));
     if (s->tbN())
@@ -81,9 +82,19 @@ platform::Form* evaluationWithEverySize()
     return f;
 }
 
+// The print manager over that evaluation, with its first report.
+platform::Form* printManager()
+{
+    auto* f = qobject_cast<FrmAuswertung*>(evaluationWithEverySize());
+    if (!f)
+        return nullptr;
+    f->Toolbar1_ButtonClick(QStringLiteral("Druckmanager"));
+    return platform::findLoadedForm(QStringLiteral("FrmAusdruck"));
+}
+
 platform::Form* loadDialog()
 {
-    ArrangementScreen* s = calculatedScreen(CassetteArrangement::Four);
+    ArrangementScreen* s = calculatedScreen(Arrangement::Four);
     s->labKoordinaten(0)->setProperty("Tag", QStringLiteral("- Z"));
     auto* d = new DialogEingabe();
     d->showForm(false);
@@ -148,14 +159,18 @@ const std::vector<ProgramWindow>& programWindows()
         {"FrmBusy", shown<FrmBusy>, true},
         {"FrmStart", startScreen, true},
         {"frmAbout", shown<FrmAbout>, true},
-        {"FrmVKaZDSch", [] { return static_cast<platform::Form*>(calculatedScreen(CassetteArrangement::Four)); }, true},
-        {"FrmZKaZDSch", [] { return static_cast<platform::Form*>(calculatedScreen(CassetteArrangement::TwoOnTwo)); }, true},
-        {"FrmZKaEDSch", [] { return static_cast<platform::Form*>(calculatedScreen(CassetteArrangement::TwoOnOne)); }, true},
-        {"FrmEKaEDSch", [] { return static_cast<platform::Form*>(calculatedScreen(CassetteArrangement::One)); }, true},
+        {"FrmVKaZDSch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::Four)); }, true},
+        {"FrmZKaZDSch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::TwoOnTwo)); }, true},
+        {"FrmZKaEDSch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::TwoOnOne)); }, true},
+        {"FrmEKaEDSch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::One)); }, true},
+        {"FrmERoEESch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::OnePair)); }, true},
+        {"FrmZRoEESch", [] { return static_cast<platform::Form*>(calculatedScreen(Arrangement::TwoPairs)); }, true},
         {"DialogEingabe", loadDialog, false},
         {"FrmAuswertung", evaluationWithEverySize, true},
+        {"FrmAusdruck", printManager, true},
         {"FrmSonder", specialSeriesScreen, true},
         {"FrmVertreter", listWindow, true},
+        {"FrmKommentar", shown<FrmKommentar>, true},
     };
     return windows;
 }

@@ -1,7 +1,9 @@
-// One cassette on one double rail: every load row is reduced to two force sums
-// and three moment sums on the cassette, each moment weighted with the load
-// factor k1 or k2 of the size. The load of the size is the force sum plus the
-// absolute values of the three moment sums.
+// One carriage: one cassette on one double rail, or one pair of roller shoes on
+// a pair of single rails. Every load row is reduced to two force sums and three
+// moment sums on the carriage, each moment weighted with the load factor k1 or
+// k2 of the size. The load of the size is the force sum plus the absolute
+// values of the three moment sums. The two arrangements differ only in k1:
+// 2 / B of the double rail, or 1 / (n / 2 + bI) of the single rails.
 #include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
@@ -19,21 +21,29 @@ enum Sum : int { SFy, SFz, MxZ, MxY, MyZ, MyX, MzY, MzX, SumCount };
 
 class OneDistribution final : public Distribution {
 public:
+    OneDistribution(K1Rule rule, float n) : m_rule(rule), m_n(n) {}
+
     void beginSet(int sizes) override
     {
         m_sums.assign(static_cast<size_t>(sizes) * SumCount, 0.0f);
         m_factors.assign(static_cast<size_t>(sizes), Factors{});
     }
 
-    // k1 from B, k2 from a1, a2 and AnzR of the size. Their messages appear at
-    // most once per calculation: the flags live as long as this distribution.
+    // k1 from B (or from bI and n), k2 from a1, a2 and AnzR of the size. Their
+    // messages appear at most once per calculation: the flags live as long as
+    // this distribution.
     void beforeLever(int size) override
     {
         Factors& f = m_factors[static_cast<size_t>(size - 1)];
         if (f.ready)
             return;
-        const float B = sizeField(size, Geo::B);
-        f.k1 = gfsngK1(B, 0.0f, 0.0f, &m_k1Shown);
+        if (m_rule == K1Rule::RailDistance) {
+            const float bI = sizeField(size, Geo::bI);
+            f.k1 = gfsngK1(0.0f, bI, m_n, &m_k1Shown);
+        } else {
+            const float B = sizeField(size, Geo::B);
+            f.k1 = gfsngK1(B, 0.0f, 0.0f, &m_k1Shown);
+        }
         const float a1 = sizeField(size, Geo::a1);
         const float a2 = sizeField(size, Geo::a2);
         const int16_t anzR = platform::cIntText(gstrSerieData(size, Geo::AnzR));
@@ -117,6 +127,8 @@ private:
     float* at(int size) { return &m_sums[static_cast<size_t>(size - 1) * SumCount]; }
     const float* at(int size) const { return &m_sums[static_cast<size_t>(size - 1) * SumCount]; }
 
+    K1Rule m_rule;
+    float m_n;
     std::vector<float> m_sums;
     std::vector<Factors> m_factors;
     bool m_k1Shown = false;
@@ -125,9 +137,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Distribution> makeOneDistribution()
+std::unique_ptr<Distribution> makeOneCarriageDistribution(K1Rule rule, float n)
 {
-    return std::make_unique<OneDistribution>();
+    return std::make_unique<OneDistribution>(rule, n);
 }
 
 } // namespace cassette

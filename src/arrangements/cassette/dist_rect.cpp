@@ -16,39 +16,21 @@
 namespace cassette {
 namespace {
 
-// Shares of a vertical load, by the names of the tables below.
-enum ZShare : uint8_t { S1, S2, S3, S4, S5, S6, S8y, S8x };
-struct ZTerm {
-    int8_t sign;
-    ZShare share;
-};
-
-// Vertical load: what each support's vertical sum receives, by zone (A, B, C, D)
-// and quadrant (q1..q4). The support in the quadrant of the point takes S1.
-constexpr ZTerm kZTable[4][4][4] = {
+// Vertical load: what each support's vertical sum receives, by zone (A, B; C
+// and D are shared, see zTerms) and quadrant (q1..q4). The support in the
+// quadrant of the point takes S1.
+constexpr ZTerm kZTermsAB[2][4][4] = {
     {   // A
-        {{+1, S1}, {-1, S8y}, {-1, S2}, {-1, S3}},
-        {{-1, S8y}, {+1, S1}, {-1, S3}, {-1, S2}},
-        {{-1, S2}, {-1, S3}, {+1, S1}, {-1, S8y}},
-        {{-1, S3}, {-1, S2}, {-1, S8y}, {+1, S1}},
+        {{+1, S1}, {-1, S8v}, {-1, S2}, {-1, S3}},
+        {{-1, S8v}, {+1, S1}, {-1, S3}, {-1, S2}},
+        {{-1, S2}, {-1, S3}, {+1, S1}, {-1, S8v}},
+        {{-1, S3}, {-1, S2}, {-1, S8v}, {+1, S1}},
     },
     {   // B
-        {{+1, S1}, {-1, S8y}, {+1, S4}, {-1, S8y}},
-        {{-1, S8y}, {+1, S1}, {-1, S8y}, {+1, S4}},
-        {{+1, S4}, {-1, S8y}, {+1, S1}, {-1, S8y}},
-        {{-1, S8y}, {+1, S4}, {-1, S8y}, {+1, S1}},
-    },
-    {   // C
-        {{+1, S1}, {+1, S5}, {+1, S4}, {+1, S6}},
-        {{+1, S5}, {+1, S1}, {+1, S6}, {+1, S4}},
-        {{+1, S4}, {+1, S6}, {+1, S1}, {+1, S5}},
-        {{+1, S6}, {+1, S4}, {+1, S5}, {+1, S1}},
-    },
-    {   // D
-        {{+1, S1}, {+1, S5}, {-1, S8x}, {-1, S8x}},
-        {{+1, S5}, {+1, S1}, {-1, S8x}, {-1, S8x}},
-        {{-1, S8x}, {-1, S8x}, {+1, S1}, {+1, S5}},
-        {{-1, S8x}, {-1, S8x}, {+1, S5}, {+1, S1}},
+        {{+1, S1}, {-1, S8v}, {+1, S4}, {-1, S8v}},
+        {{-1, S8v}, {+1, S1}, {-1, S8v}, {+1, S4}},
+        {{+1, S4}, {-1, S8v}, {+1, S1}, {-1, S8v}},
+        {{-1, S8v}, {+1, S4}, {-1, S8v}, {+1, S1}},
     },
 };
 
@@ -115,19 +97,9 @@ void addRectangle(float* vSums, float* hSums, const LoadValues& load, float zLev
             return;
         // Beyond the supports along the rails the shares take the lever that decided the zone.
         const float u = (zone == Zone::A || zone == Zone::D) ? xZone : x;
-        const auto& row = kZTable[static_cast<int>(zone)][q];
+        const ZTerm* row = zTerms(kZTermsAB, zone, q);
         for (int k = 0; k < 4; ++k) {
-            float s = 0.0f;
-            switch (row[k].share) {
-            case S1: s = gfsngShare1(F, u, y, U, V, fZ); break;
-            case S2: s = gfsngShare2(F, u, y, U, V, fZ); break;
-            case S3: s = gfsngShare3(F, u, y, U, V, fZ); break;
-            case S4: s = gfsngShare4(F, u, y, U, V, fZ); break;
-            case S5: s = gfsngShare5(F, u, y, U, V, fZ); break;
-            case S6: s = gfsngShare6(F, u, y, U, V, fZ); break;
-            case S8y: s = gfsngShare8(F, y, V, fZ); break;
-            case S8x: s = gfsngShare8(F, u, U, fZ); break;
-            }
+            const float s = verticalShare(row[k].share, F, u, y, U, V, fZ);
             addTo(vSums[k], row[k].sign, s);
         }
         break;

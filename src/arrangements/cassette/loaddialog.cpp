@@ -168,14 +168,13 @@ void DialogEingabe::formLoad()
     }
 
     // The master: the other loaded window; more than two loaded windows are reported.
-    int counted = 0;
-    for (platform::Form* form : platform::loadedForms()) {
-        ++counted;
-        if (form->name() != name())
-            m_masterForm = form;
-        if (counted >= 3)
-            platform::msgBox(QStringLiteral("Error MasterForm = ") + form->name(), platform::vbCritical);
-    }
+    // This dialog was loaded last, so it comes after the others in load order.
+    std::vector<platform::Form*> counted = platform::otherLoadedForms(this);
+    if (!counted.empty())
+        m_masterForm = counted.back();
+    counted.push_back(this);
+    for (size_t i = 2; i < counted.size(); ++i)
+        platform::msgBox(QStringLiteral("Error MasterForm = ") + counted[i]->name(), platform::vbCritical);
 
     // The coordinate along the chosen direction is not asked for.
     const QString direction = masterDirection();

@@ -1,0 +1,373 @@
+// The evaluation's direct printout printed to PDF and read back: every text in
+// order (both builds, customer edition), tab columns, number and date items,
+// page breaks with page numbers, the footer on the last page only, long load
+// tables, and a printout that cannot be made.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+
+#include <algorithm>
+
+#include "evaluation/evalprint.h"
+#include "platform/messagebox.h"
+#include "platform/printer.h"
+#include "platform/resources.h"
+#include "shell/globals.h"
+#include "shell/gridservices.h"
+#include "testutil.h"
+
+using platform::Build;
+using testutil::PdfWord;
+
+namespace {
+
+const QDate kDate(2024, 3, 7);
+constexpr double kPtPerTwip = 1.0 / 20.0;
+constexpr double kOldAverageEm = 904.5 / 2048.0;
+
+// The evaluation of the text export's tests with the contact lines of a
+// printout; `rows` > 2 replaces the evaluation by that many rows "YT<n>".
+void fillTables(Build build, int rows = 2)
+{
+    testutil::fillEvaluationTables(build);
+    gstrVersion = QStringLiteral(" c");
+    gstrKunde = {QStringLiteral("Holvek GmbH"), QStringLiteral("Beispielweg 1"), QStringLiteral("D-00000 Town"),
+        QStringLiteral("Phone 1"), QStringLiteral("Fax 2"), QString()};
+    if (rows <= 2)
+        return;
+    const StrTable two = gstrEvaluation;
+    gstrEvaluation.redim(1, rows, 0, 9);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 0; c < 10; ++c)
+            gstrEvaluation(r, c) = two(1, c);
+        gstrEvaluation(r, 0) = QStringLiteral("YT%1").arg(r);
+    }
+}
+
+class EvalPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pdf = testutil::tempDir() + QStringLiteral("/print.pdf");
+        platform::setPrinterOutputFile(m_pdf);
+        platform::programPrinter().setPageSize(QPageSize(QPageSize::A4));
+        platform::programPrinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    void TearDown() override
+    {
+        platform::setPrinterOutputFile(QString());
+        testutil::resetAll();
+    }
+    bool print(const QString& master = QStringLiteral("FrmVKaZDSch"))
+    {
+        evaluation::DirectPrintSource source;
+        source.masterFormName = master;
+        source.logo = platform::loadResPicture(151);
+        source.logoTwips = QSizeF(885, 1020);
+        source.date = kDate;
+        return evaluation::printEvaluation(platform::programPrinter(), source, &m_frame);
+    }
+    // Asserts that the texts appear in this order in the printout's text.
+    void expectInOrder(const QStringList& texts)
+    {
+        const QString text = testutil::pdfText(m_pdf);
+        qsizetype at = 0;
+        for (const QString& t : texts) {
+            const qsizetype found = text.indexOf(t, at);
+            ASSERT_GE(found, 0) << "missing or out of order: " << t.toStdString() << "\n" << text.toStdString();
+            at = found + t.size();
+        }
+    }
+    QString m_pdf;
+    report::PageFrame m_frame;
+};
+
+const PdfWord* word(const std::vector<PdfWord>& words, const QString& text)
+{
+    const auto it = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+double columnX(int n, double points = 10.0) { return (n - 1) * points * kOldAverageEm; }
+
+} // namespace
+
+TEST_F(EvalPrint, EveryTextInOrderInBothBuilds)
+{
+    struct Case {
+        Build build;
+        QLocale::Language lang;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {Build::German, QLocale::German,
+            {"07.03.24", "Berechnungsausdruck HOLVEK-Rollenführungen", "Kontakt:", "Holvek GmbH", "Beispielweg 1",
+                "D-00000 Town", "Phone 1", "Fax 2", "Anordnung:", "Vier Kassetten mit zwei Doppelschienen",
+                "Erforderliche Sicherheit:", "2,5", "Kassettenabstand:", "500 mm", "Schienenabstand:", "0 mm",
+                "Krafteingaben:", "Richtung", "Kraft", "X-Richtung", "Y-Richtung", "Z-Richtung", "Z", "1.500 N",
+                "10 mm", "-20 mm", "0 mm", "Y", "250 N", "35 mm", "Kassettendaten:", "Serie", "Größe", "Best-Nr.",
+                "Statisch", "Dynamisch", "Belastung", "YT15", "T-15", "41.200 N", "28.500 N", "1.235 N", "YT20",
+                "Ergebnisse:", "Serie", "Größe", "Best-Nr.", "Sicherheit", "Lebensdauer", "Kommentar", "YT15", "33,4",
+                "231.895 km", "Sicherheit ausreichend.", "YT20", "4,2", "Kassettenabstand zu gering!",
+                "Programmversion:", "2002", "c", "-",
+                "Für die Richtigkeit der ermittelten Werte wird keine Haftung übernommen."}},
+        {Build::English, QLocale::English,
+            {"3/7/24", "Calculation report HOLVEK-rollerguides", "Contact:", "Holvek GmbH", "Fax 2", "Arrangement:",
+                "Four cassettes with two double rails", "Required safety:", "2.5", "Distance of cassettes:",
+                "500 mm", "Distance of rails:", "0 mm", "Load input:", "Direction", "Load", "X-direction",
+                "Y-direction", "Z-direction", "Z", "1,500 N", "Y", "Description:", "Series", "Size", "Order-Nr.",
+                "Static", "Dynamic", "Load", "YT15", "41,200 N", "Results:", "Series", "Size", "Order-Nr.", "Safety",
+                "Lifetime", "Comment", "YT15", "33.4", "231,895 km", "Safety ok.", "cassettes too narrow!",
+                "Program version:", "2002",
+                "c", "The company cannot guarantee for calculation errors."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.build));
+        testutil::BuildGuard bg(c.build);
+        testutil::LocaleGuard lg(c.lang);
+        fillTables(c.build);
+        ASSERT_TRUE(print());
+        expectInOrder(c.texts);
+        // The other language's verdict is not printed.
+        EXPECT_FALSE(testutil::pdfText(m_pdf).contains(gstrEvaluation(1, 9)));
+        const auto words = testutil::pdfWords(m_pdf);
+        EXPECT_EQ(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 1);
+    }
+}
+
+TEST_F(EvalPrint, CustomerEditionTakesTitleNotesDisclaimerAndLastFooterLineFromItsSettings)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    gintEdition = kEditionCustomer;
+    const QStringList keys = {"117", "170", "174", "177", "178"};
+    const QStringList values = {"Customer report", "No warranty", "Footer two", "Note one", "Note two"};
+    gstrSettingTbl.redim(0, 4, 0, 1);
+    for (int i = 0; i < 5; ++i) {
+        gstrSettingTbl(i, 0) = keys[i];
+        gstrSettingTbl(i, 1) = values[i];
+    }
+    ASSERT_TRUE(print());
+    // Headings and column titles stay the build's.
+    expectInOrder({"Customer report", "Contact:", "Required safety:", "Load input:", "Description:", "Results:",
+        "Comment", "Note one", "Note two", "Program version:", "No warranty", "Footer two"});
+}
+
+TEST_F(EvalPrint, ColumnsNumbersAndDateFallWhereThePrintModelPutsThem)
+{
+    testutil::BuildGuard bg(Build::German);
+    testutil::LocaleGuard lg(QLocale::German);
+    fillTables(Build::German);
+    gsngSiko = 1.1f;
+    gsngDistN = 15.8f;
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    const struct {
+        const char* text;
+        double x;
+    } expected[] = {
+        {"07.03.24", columnX(100)},
+        {"Kontakt:", columnX(12)},
+        {"Anordnung:", columnX(12)},
+        {"Richtung", columnX(12)},
+        {"Kraft", columnX(25)},
+        {"X-Richtung", columnX(40)},
+        {"Y-Richtung", columnX(65)},
+        {"Z-Richtung", columnX(90)},
+        {"1.500", columnX(25)},
+        {"Serie", columnX(12)},
+        {"Größe", columnX(24)},
+        {"Best-Nr.", columnX(32)},
+        {"Statisch", columnX(45)},
+        {"Dynamisch", columnX(65)},
+        {"Belastung", columnX(85)},
+        {"Kassettenabstand", columnX(85)},
+        {"Programmversion:", columnX(17, 7)},
+    };
+    for (const auto& e : expected) {
+        const PdfWord* w = word(words, QString::fromUtf8(e.text));
+        ASSERT_TRUE(w) << e.text;
+        EXPECT_NEAR(w->xMin, e.x, 1.0) << e.text;
+    }
+    // The first load row's direction at Tab(14): "Z" of "Z +".
+    const PdfWord* z = word(words, QStringLiteral("Z"));
+    ASSERT_TRUE(z);
+    EXPECT_NEAR(z->xMin, columnX(14), 1.0);
+    // The title at Tab(33) in 14 point.
+    const PdfWord* title = word(words, QStringLiteral("Berechnungsausdruck"));
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->xMin, columnX(33, 14), 1.0);
+    // The date on the first line, 20 mm below the sheet's top edge.
+    EXPECT_NEAR(word(words, QStringLiteral("07.03.24"))->yMin, 20 / 25.4 * 72, 2.0);
+
+    // The safety as a number: a blank before it, the regional comma; the distances as text with " mm".
+    const double blank = 10 * 569.0 / 2048.0;  // the space's advance
+    const PdfWord* safety = word(words, QStringLiteral("1,1"));
+    ASSERT_TRUE(safety);
+    EXPECT_NEAR(safety->xMin, columnX(40) + blank, 0.5);
+    const PdfWord* distance = word(words, QStringLiteral("15,8"));
+    ASSERT_TRUE(distance);
+    EXPECT_NEAR(distance->xMin, columnX(40), 0.5);
+    expectInOrder({"Schienenabstand:", "15,8 mm"});
+    // The major version as a number in 7 point: a blank before it, and two
+    // blanks (its own and the letter's) between it and the version letter.
+    const double blank7 = 7 * 569.0 / 2048.0;
+    const PdfWord* label = word(words, QStringLiteral("Programmversion:"));
+    const PdfWord* major = word(words, QStringLiteral("2002"));
+    const PdfWord* letter = word(words, QStringLiteral("c"));
+    ASSERT_TRUE(label && major && letter);
+    EXPECT_NEAR(major->xMin - label->xMax, blank7, 0.3);
+    EXPECT_NEAR(letter->xMin - major->xMax, 2 * blank7, 0.3);
+}
+
+TEST_F(EvalPrint, ALongEvaluationBreaksPagesWithANumberOnEveryPageAndTheFooterOnTheLastOnly)
+{
+    testutil::BuildGuard bg(Build::English);
+    testutil::LocaleGuard lg(QLocale::English);
+    fillTables(Build::English, 60);
+    ASSERT_TRUE(print());
+    // Kept for a look at the pages (pdftoppm -png).
+    QFile::remove(QStringLiteral("/tmp/evalprint_long.pdf"));
+    QFile::copy(m_pdf, QStringLiteral("/tmp/evalprint_long.pdf"));
+    const auto words = testutil::pdfWords(m_pdf);
+    const int pages = std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page;
+    ASSERT_GE(pages, 3);
+
+    const double footerY = m_frame.footerY() * kPtPerTwip;
+    const double numberX = (gflngMmToTwips(210) - gflngMmToTwips(20)) * kPtPerTwip;
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(p);
+        // The page's number at the lower right, on the footer line.
+        const auto number = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.page == p && w.text == QString::number(p) && std::abs(w.xMin - numberX) < 1.0;
+        });
+        ASSERT_NE(number, words.end());
+        EXPECT_NEAR(number->yMin, footerY, 2.0);
+        // Footer only on the last page.
+        const bool footer = std::any_of(words.begin(), words.end(),
+            [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("version:"); });
+        EXPECT_EQ(footer, p == pages);
+        // Nothing but the footer and the number below 0.9 of the usable height plus one line.
+        for (const PdfWord& w : words)
+            if (w.page == p && w.yMin > footerY * 0.9 + 12 && w.yMin < footerY - 1)
+                ADD_FAILURE() << "word beyond the page check: " << w.text.toStdString() << " at " << w.yMin;
+    }
+    // The rows go on at the top margin of the next page without headings.
+    const auto firstOnPage2 = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.page == 2; });
+    ASSERT_NE(firstOnPage2, words.end());
+    EXPECT_TRUE(firstOnPage2->text.startsWith(QStringLiteral("YT"))) << firstOnPage2->text.toStdString();
+    EXPECT_NEAR(firstOnPage2->yMin, 20 / 25.4 * 72, 2.0);
+    // Every row of both tables was printed.
+    for (int r = 1; r <= 60; ++r) {
+        const QString series = QStringLiteral("YT%1").arg(r);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), 2)
+            << r;
+    }
+}
+
+TEST_F(EvalPrint, ALongLoadTableBreaksInsteadOfRunningOffThePage)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    gstrForces.redim(0, 119, 0, 4);
+    for (int r = 0; r < 120; ++r) {
+        gstrForces(r, 0) = QStringLiteral("Z +");
+        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
+        for (int c = 2; c < 5; ++c)
+            gstrForces(r, c) = QStringLiteral("0 mm");
+    }
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    const double footerY = m_frame.footerY() * kPtPerTwip;
+    int lastPage = 1;
+    for (int r = 0; r < 120; ++r) {
+        const PdfWord* w = word(words, QStringLiteral("L%1").arg(r));
+        ASSERT_TRUE(w) << r;
+        EXPECT_LT(w->yMax, footerY) << r;
+        EXPECT_GE(w->page, lastPage);
+        lastPage = w->page;
+    }
+    EXPECT_GE(lastPage, 2);
+}
+
+TEST_F(EvalPrint, LandscapeUsesTheLandscapePageWithTheSameColumns)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English, 30);
+    platform::programPrinter().setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(print());
+    EXPECT_EQ(m_frame.width, 297);
+    EXPECT_EQ(m_frame.height, 210);
+    const auto words = testutil::pdfWords(m_pdf);
+    EXPECT_NEAR(word(words, QStringLiteral("Direction"))->xMin, columnX(12), 1.0);
+    // The shorter page breaks sooner.
+    EXPECT_GE(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 2);
+}
+
+TEST_F(EvalPrint, APrintoutThatCannotBeMadeIsReportedAndAborted)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    const QString unwritable = testutil::tempDir() + QStringLiteral("/no/such/folder/print.pdf");
+    platform::setPrinterOutputFile(unwritable);
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    EXPECT_FALSE(QFile::exists(unwritable));
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(unwritable));
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("failed")));
+
+    // The next printout works normally.
+    platform::setPrinterOutputFile(m_pdf);
+    platform::MessageBox::clearShown();
+    EXPECT_TRUE(print());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+TEST_F(EvalPrint, EmptyContactLinesStillTakeTheirSixLines)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    ASSERT_TRUE(print());
+    const PdfWord* filled = word(testutil::pdfWords(m_pdf), QStringLiteral("Arrangement:"));
+    ASSERT_TRUE(filled);
+    const double yFilled = filled->yMin;
+    gstrKunde.fill(QString());
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    const PdfWord* empty = word(words, QStringLiteral("Arrangement:"));
+    ASSERT_TRUE(empty);
+    EXPECT_NEAR(empty->yMin, yFilled, 0.1);
+    // Contact heading, empty line, six lines, empty line: nine 10 pt lines
+    // below the heading, each the font's height on the printer (300 dpi).
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(10);
+    QPrinter& printer = platform::programPrinter();
+    const double line = QFontMetricsF(arial, &printer).height() * 72.0 / printer.logicalDpiY();
+    EXPECT_NEAR(line, 10 * 2288.0 / 2048.0, 0.15);  // Arial's ascent + descent
+    const PdfWord* heading = word(words, QStringLiteral("Contact:"));
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(empty->yMin - heading->yMin, 9 * line, 0.1);
+}
+
+TEST_F(EvalPrint, AnErrorHalfwayAbortsThePrintoutAndTheNextOneStartsClean)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    // An evaluation table without the result fields: the results table cannot be printed.
+    gstrEvaluation.redim(1, 1, 0, 5);
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(platform::MessageBox::shown()[0].style, platform::vbCritical);
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("failed")));
+    EXPECT_TRUE(platform::MessageBox::shown()[0].text.contains(QStringLiteral("Subscript out of range")));
+
+    fillTables(Build::English);
+    platform::MessageBox::clearShown();
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+    EXPECT_TRUE(testutil::pdfText(m_pdf).contains(QStringLiteral("Safety ok.")));
+}

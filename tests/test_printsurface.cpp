@@ -1,0 +1,345 @@
+// The print-column surface: Tab columns from the old average character width,
+// text and number items, lines, fonts, pictures and pages, printed to PDF and
+// read back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include "platform/printer.h"
+#include "platform/printsurface.h"
+#include "platform/vberror.h"
+#include "testutil.h"
+
+using platform::PrintItem;
+using platform::PrintSurface;
+using testutil::PdfWord;
+
+namespace {
+
+class PrintSurfaceTest : public ::testing::Test {
+protected:
+    void TearDown() override { testutil::resetAll(); }
+};
+
+// A4 portrait PDF without unprintable margins, so page points are surface points.
+struct PdfPage {
+    QString path;
+    QPrinter printer{QPrinter::HighResolution};
+    PdfPage()
+    {
+        path = testutil::tempDir() + QStringLiteral("/surface.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+};
+
+const PdfWord* findWord(const std::vector<PdfWord>& words, const QString& text)
+{
+    for (const PdfWord& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+constexpr double kOldAverageEm = 904.5 / 2048.0;  // 0.4416 by the weighted rule (recorded: 904 = 0.4414)
+
+} // namespace
+
+TEST_F(PrintSurfaceTest, ColumnWidthIsTheOldWeightedAverageOfArial)
+{
+    // The font's recorded average (about 0.58 em) would move every column 30 % right.
+    for (int dpi : {300, 1200}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(testutil::tempDir() + QStringLiteral("/w.pdf"));
+        printer.setResolution(dpi);
+        QPainter painter(&printer);
+        PrintSurface surface(painter);
+        for (double size : {7.0, 10.0, 14.0}) {
+            surface.setFontSize(size);
+            const double emTwips = size * 20.0;
+            EXPECT_NEAR(surface.columnWidth() / emTwips, 0.4414, 0.0005) << dpi << " dpi, " << size << " pt";
+        }
+    }
+}
+
+TEST_F(PrintSurfaceTest, TabColumnsFallWhereTheOldMetricsPutThem)
+{
+    PdfPage pdf;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        s.printLine({PrintItem::tab(12), PrintItem::text(QStringLiteral("Twelve")), PrintItem::tab(40),
+            PrintItem::text(QStringLiteral("Forty")), PrintItem::tab(100), PrintItem::text(QStringLiteral("Hundred"))});
+        s.setFontSize(14);
+        s.printLine({PrintItem::tab(33), PrintItem::text(QStringLiteral("Title"))});
+    }
+    const auto words = testutil::pdfWords(pdf.path);
+    const double col10 = 10.0 * kOldAverageEm;  // points per column at 10 pt
+    const struct {
+        const char* word;
+        double x;
+    } expected[] = {{"Twelve", 11 * col10}, {"Forty", 39 * col10}, {"Hundred", 99 * col10},
+        {"Title", 32 * 14.0 * kOldAverageEm}};
+    for (const auto& e : expected) {
+        const PdfWord* w = findWord(words, QString::fromLatin1(e.word));
+        ASSERT_TRUE(w) << e.word;
+        EXPECT_NEAR(w->xMin, e.x, 1.0) << e.word;
+    }
+    // Tab(100) at 10 pt stays on an A4 sheet (595 pt).
+    EXPECT_LT(findWord(words, QStringLiteral("Hundred"))->xMax, 595.0);
+}
+
+TEST_F(PrintSurfaceTest, NumberItemsHaveABlankBeforeAndAfterAndTheRegionalSeparator)
+{
+    const struct {
+        QLocale::Language lang;
+        float value;
+        const char* printed;
+    } cases[] = {
+        {QLocale::German, 1.5f, " 1,5 "},
+        {QLocale::English, 1.5f, " 1.5 "},
+        {QLocale::German, 15.8f, " 15,8 "},
+        {QLocale::English, 1.1f, " 1.1 "},
+        {QLocale::German, -2.25f, "-2,25 "},
+        {QLocale::English, 12345.f, " 12345 "},
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard locale(c.lang);
+        EXPECT_EQ(PrintItem::number(c.value).printedText(), QString::fromLatin1(c.printed));
+    }
+    EXPECT_EQ(PrintItem::number(2002).printedText(), QStringLiteral(" 2002 "));
+    EXPECT_EQ(PrintItem::text(QStringLiteral(" c")).printedText(), QStringLiteral(" c"));
+
+    // On paper: "Version:" 2002 " c" gives two blanks between the number and the letter.
+    testutil::LocaleGuard locale(QLocale::German);
+    PdfPage pdf;
+    double blank = 0.0, afterVersion = 0.0, numberStart = 0.0;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        blank = s.textWidth(QStringLiteral(" ")) / 20.0;
+        afterVersion = s.textWidth(QStringLiteral("Version:")) / 20.0;
+        numberStart = afterVersion + blank;
+        s.printLine({PrintItem::text(QStringLiteral("Version:")), PrintItem::number(2002),
+            PrintItem::text(QStringLiteral(" c")), PrintItem::text(QStringLiteral(" - ")), PrintItem::number(1.5f)});
+    }
+    const auto words = testutil::pdfWords(pdf.path);
+    const PdfWord* number = findWord(words, QStringLiteral("2002"));
+    const PdfWord* letter = findWord(words, QStringLiteral("c"));
+    const PdfWord* safety = findWord(words, QStringLiteral("1,5"));
+    ASSERT_TRUE(number && letter && safety);
+    EXPECT_NEAR(number->xMin, numberStart, 0.3);
+    EXPECT_NEAR(letter->xMin - number->xMax, 2 * blank, 0.3);
+}
+
+TEST_F(PrintSurfaceTest, APassedColumnGoesToTheNextLineAndLinesMoveByTheFontHeight)
+{
+    PdfPage pdf;
+    double line10 = 0.0, line7 = 0.0, yAfter = 0.0;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        line10 = s.lineHeight();
+        s.setCurrentY(1440);
+        // "Long text" reaches past column 5: the next item goes to column 5 one line lower.
+        s.printLine({PrintItem::tab(2), PrintItem::text(QStringLiteral("A long first item")), PrintItem::tab(5),
+            PrintItem::text(QStringLiteral("Wrapped"))});
+        s.printLine({});  // an empty line
+        s.setFontSize(7);
+        line7 = s.lineHeight();
+        s.printLine({PrintItem::text(QStringLiteral("Small"))});
+        yAfter = s.currentY();
+        EXPECT_DOUBLE_EQ(s.currentX(), 0.0);
+    }
+    // Line height of Arial's metrics: ascent + descent = 2288 / 2048 em.
+    EXPECT_NEAR(line10, 10 * 20 * 2288.0 / 2048.0, 2.0);
+    EXPECT_NEAR(line7, 7 * 20 * 2288.0 / 2048.0, 2.0);
+    EXPECT_NEAR(yAfter, 1440 + 3 * line10 + line7, 0.01);
+
+    const auto words = testutil::pdfWords(pdf.path);
+    const PdfWord* first = findWord(words, QStringLiteral("A"));
+    const PdfWord* wrapped = findWord(words, QStringLiteral("Wrapped"));
+    const PdfWord* small = findWord(words, QStringLiteral("Small"));
+    ASSERT_TRUE(first && wrapped && small);
+    EXPECT_NEAR(first->xMin, 1 * 10 * kOldAverageEm, 1.0);
+    EXPECT_NEAR(wrapped->xMin, 4 * 10 * kOldAverageEm, 1.0);
+    EXPECT_NEAR(wrapped->yMin - first->yMin, line10 / 20.0, 0.5);
+    // Two lines further down (the empty line between), then the small line at column 1.
+    EXPECT_NEAR(small->xMin, 0.0, 0.5);
+    EXPECT_GT(small->yMin - wrapped->yMin, 2 * line10 / 20.0 - 1.0);
+}
+
+TEST_F(PrintSurfaceTest, FontChangesApplyFromTheNextItem)
+{
+    PdfPage pdf;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        s.setFontUnderline(true);
+        s.printLine({PrintItem::text(QStringLiteral("Heading"))});
+        s.setFontUnderline(false);
+        s.setFontSize(14);
+        EXPECT_EQ(s.fontSizeWhole(), 14);
+        s.printLine({PrintItem::text(QStringLiteral("Big"))});
+        s.setFontSize(7);
+        s.printLine({PrintItem::text(QStringLiteral("tiny"))});
+    }
+    const auto words = testutil::pdfWords(pdf.path);
+    const PdfWord* big = findWord(words, QStringLiteral("Big"));
+    const PdfWord* tiny = findWord(words, QStringLiteral("tiny"));
+    ASSERT_TRUE(big && tiny);
+    EXPECT_NEAR((big->yMax - big->yMin) / (tiny->yMax - tiny->yMin), 2.0, 0.1);
+}
+
+TEST_F(PrintSurfaceTest, UnderlineDrawsALineUnderTheTextUntilSwitchedOff)
+{
+    // Dark pixels of the line band below the baseline of one printed line.
+    const auto darkBelowBaseline = [](bool underline) {
+        QImage image(QSize(600, 60), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PrintSurface s(painter);
+        s.setFontSize(14);
+        s.setFontUnderline(underline);
+        s.printLine({PrintItem::text(QStringLiteral("Heading"))});
+        s.setFontUnderline(false);
+        EXPECT_FALSE(s.fontUnderline());
+        painter.end();
+        const QFontMetricsF fm(QFont(QStringLiteral("Arial"), 14), &image);
+        int longest = 0;
+        for (int y = static_cast<int>(fm.ascent()) + 1; y < static_cast<int>(fm.height()); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    };
+    EXPECT_GT(darkBelowBaseline(true), 50);
+    EXPECT_LT(darkBelowBaseline(false), 10);
+}
+
+TEST_F(PrintSurfaceTest, PicturesAreStretchedIntoTheirRectangle)
+{
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.fillRect(QRect(0, 0, 100, 50), Qt::black);
+    }
+    picture.setBoundingRect(QRect(0, 0, 100, 50));
+    // At a printer's resolution, which differs from the picture's.
+    QImage image(QSize(2000, 2000), QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811);  // 300 dpi
+    image.setDotsPerMeterY(11811);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PrintSurface s(painter);
+        // The image counts 1440 twips per inch at its own resolution.
+        const double pxPerTwip = image.logicalDpiX() / 1440.0;
+        s.paintPicture(picture, QRectF(1440, 720, 2880, 2880));
+        const QPoint inside(static_cast<int>((1440 + 2800) * pxPerTwip), static_cast<int>((720 + 2800) * pxPerTwip));
+        const QPoint outside(static_cast<int>((1440 + 2960) * pxPerTwip), static_cast<int>(2000 * pxPerTwip));
+        painter.end();
+        EXPECT_EQ(image.pixelColor(inside), QColor(Qt::black));
+        EXPECT_EQ(image.pixelColor(outside), QColor(Qt::white));
+    }
+}
+
+TEST_F(PrintSurfaceTest, ScaledXCountsTheGivenUnitsAcross)
+{
+    QImage image(QSize(870, 600), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PrintSurface s(painter);
+    s.setScaleWidth(8700, 870);  // ten units per pixel
+    const double pxColumn = platform::averageCharWidth(QFont(QStringLiteral("Arial"), 10), &image);
+    EXPECT_NEAR(s.columnWidth(), pxColumn * 10.0, 1e-9);
+    s.printLine({PrintItem::tab(3), PrintItem::text(QStringLiteral("x"))});
+    EXPECT_DOUBLE_EQ(s.currentX(), 0.0);
+    // y stays in twips.
+    QFontMetricsF fm(QFont(QStringLiteral("Arial"), 10), &image);
+    EXPECT_NEAR(s.currentY(), fm.height() * 1440.0 / image.logicalDpiY(), 1e-9);
+}
+
+TEST_F(PrintSurfaceTest, NewPageCountsPagesAndAnInactivePainterIsAPrinterError)
+{
+    PdfPage pdf;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        EXPECT_EQ(s.page(), 1);
+        s.printLine({PrintItem::text(QStringLiteral("one"))});
+        s.newPage();
+        EXPECT_EQ(s.page(), 2);
+        EXPECT_DOUBLE_EQ(s.currentY(), 0.0);
+        s.printLine({PrintItem::text(QStringLiteral("two"))});
+    }
+    const auto words = testutil::pdfWords(pdf.path);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[1].page, 2);
+
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter onImage(&image);
+    PrintSurface noPages(onImage);
+    try {
+        noPages.newPage();
+        FAIL() << "an image has no pages";
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.number(), 482);
+    }
+}
+
+TEST_F(PrintSurfaceTest, TheProgramPrinterPrintsToTheFileTestsGiveAndSetupCancelIsTheCancelSignal)
+{
+    const QString path = testutil::tempDir() + QStringLiteral("/program.pdf");
+    platform::setPrinterOutputFile(path);
+    QPrinter& printer = platform::programPrinter();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(platform::printerDescription(printer), path);
+
+    platform::setPrintSetupHandler([](QPrinter& p) {
+        EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
+        p.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    platform::clearErr();
+    EXPECT_TRUE(platform::printSetup());
+    EXPECT_EQ(platform::errNumber(), 0);
+    // The choice stays the program's printer.
+    EXPECT_EQ(platform::programPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+
+    platform::setPrintSetupHandler([](QPrinter&) { return false; });
+    EXPECT_FALSE(platform::printSetup());
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+}
+
+TEST_F(PrintSurfaceTest, TheRealSetupDialogOpensInItsSetupFormAndCancelIsTheCancelSignal)
+{
+    platform::setPrinterOutputFile(testutil::tempDir() + QStringLiteral("/dialog.pdf"));
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        // Printer, paper and orientation only: no page range, no collation.
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+        dialog->reject();
+    });
+    platform::clearErr();
+    EXPECT_FALSE(platform::printSetup());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+}
