@@ -458,12 +458,11 @@ void FrmSonder::MSHFlexGrid1_Click()
 
 void FrmSonder::putFieldText(int i, const QString& text)
 {
-    // The maximum length limits typing only: a text put in by the program (a
-    // stored template, the saved inputs) stands whole, as a cut-off number
-    // would silently be another number.
+    // A stored template or the saved inputs stand whole (a cut-off number
+    // would silently be another number), shown from their start.
     QLineEdit* box = Tb_Daten[static_cast<size_t>(i)];
-    box->setMaxLength(std::max(kFields[static_cast<size_t>(i)].maxLength, static_cast<int>(text.size())));
-    box->setText(text);
+    box->setMaxLength(kFields[static_cast<size_t>(i)].maxLength);
+    platform::setBoxText(*box, text);
     box->setCursorPosition(0);
 }
 
