@@ -1197,3 +1197,66 @@ TEST_F(ScreenTest, HelpOpensTheHelpDocument)
     for (const QUrl& url : opened)
         EXPECT_TRUE(url.toLocalFile().endsWith(QStringLiteral("Help/AnlYX.pdf"))) << url.toString().toStdString();
 }
+
+// ------------------------------------------------------------------ double clicks
+
+namespace {
+
+// A double click as the window system delivers it to the window under the
+// mouse: press, release, press, double click, release. The click handler runs
+// at the first release; the rest still reaches the same window afterwards.
+void doubleClick(QWidget* w)
+{
+    QWidget* top = w->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+}
+
+int loadedCount(const QString& name)
+{
+    int n = 0;
+    for (platform::Form* f : platform::loadedForms())
+        n += f->name() == name;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ScreenTest, DoubleClicksThatLeaveAWindowActOnce)
+{
+    testutil::LocaleGuard english(QLocale::English);
+    try {
+        // The start screen's picture opens one screen, not two.
+        showStartScreen();
+        auto* start = qobject_cast<FrmStart*>(platform::findLoadedForm(QStringLiteral("FrmStart")));
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+        doubleClick(start->PicButton[3]);
+        EXPECT_EQ(loadedCount(QStringLiteral("FrmZRoEESch")), 1);
+        auto* screen = qobject_cast<ArrangementScreen*>(platform::findLoadedForm(QStringLiteral("FrmZRoEESch")));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        screen->tbM()->setText(QStringLiteral("250"));
+        screen->tbN()->setText(QStringLiteral("180"));
+        enterLoad(screen, 4, {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"), QStringLiteral("10")});
+
+        // Next opens one evaluation over the hidden screen.
+        doubleClick(screen->toolbar1()->widgetForAction(screen->toolbarButton(QStringLiteral("Weiter"))));
+        EXPECT_EQ(loadedCount(QStringLiteral("FrmAuswertung")), 1);
+        auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+        ASSERT_NE(evaluation, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(evaluation));
+        EXPECT_FALSE(screen->isVisible());
+
+        // Back from the evaluation, then Back to one start screen.
+        doubleClick(evaluation->Toolbar1->widgetForAction(evaluation->toolbarButton(QString::fromUtf8("Zurück"))));
+        EXPECT_EQ(loadedCount(QStringLiteral("FrmAuswertung")), 0);
+        ASSERT_TRUE(screen->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        doubleClick(screen->toolbar1()->widgetForAction(screen->toolbarButton(QString::fromUtf8("Zurück"))));
+        EXPECT_EQ(loadedCount(QStringLiteral("FrmZRoEESch")), 0);
+        EXPECT_EQ(loadedCount(QStringLiteral("FrmStart")), 1);
+    } catch (const platform::ProgramEnded&) {
+        ADD_FAILURE() << "the program ended: " << shownTitles().toStdString();
+    }
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
+}

@@ -35,6 +35,47 @@ void bringToFront(QWidget* w)
     w->activateWindow();
 }
 
+// A window the program has hidden or unloaded takes no input. The window system
+// still delivers what it had queued for the window before it went: the second
+// click of a double click on a button that leaves its window (Next, Back, a
+// start-screen picture) would otherwise run the button again on the hidden
+// window and open a second screen.
+class InputGate : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget())
+            if (auto* form = qobject_cast<Form*>(w))
+                return !form->takesInput();
+        return false;
+    }
+};
+
+void installInputGate()
+{
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    QCoreApplication::instance()->installEventFilter(new InputGate(QCoreApplication::instance()));
+}
+
 void scheduleQuitCheck()
 {
     if (!g_quitWhenLast)
@@ -51,6 +92,14 @@ Form::Form(const QString& name, QWidget* parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    installInputGate();
+}
+
+bool Form::takesInput() const
+{
+    // A form never shown (driven directly) is not hidden by the program.
+    const bool hiddenByProgram = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return !m_unloading && !m_unloaded && !hiddenByProgram;
 }
 
 Form::~Form()

@@ -26,6 +26,9 @@ public:
     void load();
     bool isLoaded() const { return m_loaded; }
     bool isUnloading() const { return m_unloading; }
+    // False once the form is unloading or unloaded, or hidden after it was
+    // shown: mouse and key input that still reaches it then is dropped.
+    bool takesInput() const;
 
     // Shows the form (loading it first). Modal: returns only once the form has
     // been hidden or unloaded; other windows take no input meanwhile.
