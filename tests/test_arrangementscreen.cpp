@@ -1237,7 +1237,20 @@ TEST_F(ScreenTest, DoubleClicksThatLeaveAWindowActOnce)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
         screen->tbM()->setText(QStringLiteral("250"));
         screen->tbN()->setText(QStringLiteral("180"));
-        enterLoad(screen, 4, {QStringLiteral("1000"), QStringLiteral("-150"), QStringLiteral("-20"), QStringLiteral("10")});
+
+        // OK of the load input dialog writes one load row.
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<DialogEingabe*>(platform::findLoadedForm(QStringLiteral("DialogEingabe")));
+            if (!d)
+                return;
+            QTest::keyClicks(d->tbKrfXYZ(0), QStringLiteral("1000"));
+            QTest::keyClicks(d->tbKrfXYZ(1), QStringLiteral("-150"));
+            doubleClick(d->cmdOK());
+        });
+        QTest::mouseClick(screen->labKoordinaten(4), Qt::LeftButton);
+        EXPECT_EQ(loadedCount(QStringLiteral("DialogEingabe")), 0);
+        EXPECT_EQ(screen->grid()->rows(), 2);
+        EXPECT_EQ(gridRow(screen, 1), (QStringList{"- Z", "1000", "-150", "0", "0"}));
 
         // Next opens one evaluation over the hidden screen.
         doubleClick(screen->toolbar1()->widgetForAction(screen->toolbarButton(QStringLiteral("Weiter"))));
