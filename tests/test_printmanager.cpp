@@ -638,6 +638,41 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
             << r; // series table and results table
 }
 
+TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const QStringList headings = {"input:", "Description:", "Results:"};
+    // Load tables of every length around the first page break put each
+    // heading in turn on the line where the page check fires.
+    for (int n = 28; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        gstrForces.redim(0, n - 1, 0, 4);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < 5; ++c)
+                gstrForces(r, c) = c == 0 ? QStringLiteral("L%1").arg(r) : QString::number(r * 10 + c);
+        platform::MessageBox::clearShown();
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->sPrint();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const auto words = testutil::pdfWords(m_pdf);
+        int pages = 0;
+        for (const PdfWord& w : words)
+            pages = std::max(pages, w.page);
+        for (int p = 1; p < pages; ++p) {
+            // The lowest line of the page above its number.
+            const PdfWord* number = lowestWord(words, QString::number(p), p);
+            ASSERT_NE(number, nullptr);
+            const PdfWord* last = nullptr;
+            for (const PdfWord& w : words)
+                if (w.page == p && w.yMin < number->yMin - 1.0 && (!last || w.yMin > last->yMin))
+                    last = &w;
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(headings.contains(last->text)) << "page " << p << " ends with " << last->text.toStdString();
+        }
+    }
+}
+
 TEST_F(PrintManager, PrinterSetupPathCancelAndConfirmation)
 {
     FrmAusdruck* m = openManager();
