@@ -261,6 +261,29 @@ TEST_F(PrintManager, ASecondReportAfterSpracheIsInTheOtherLanguage)
         const bool de = build == Build::German;
         FrmAusdruck* m = openManager();
         ASSERT_NE(m, nullptr);
+        // Tooltips and the print menu in the build's language, key by key.
+        struct Tip {
+            const char* key;
+            const char* de;
+            const char* en;
+        };
+        for (const Tip& t : {Tip{"Zurück", "Zurück zur Auswertungsseite", "Back to the previous screen"},
+                 Tip{"Nebeneinander", "Formulare nebeneinander anordnen", "Forms side by side"},
+                 Tip{"Überlappend", "Formulare überlappend anordnen", "Forms overlap"},
+                 Tip{"Schließen", "Formulare schließen", "Forms close"},
+                 Tip{"Formular", "Berechnungsausdruck öffnen", "Open calculation report"},
+                 Tip{"Drucken", "Aktives Formular drucken", "Print active form"},
+                 Tip{"Speichern", "Aktives Formular speichern", "Save active form"},
+                 Tip{"Sprache", "Sprachauswahl", "Select language"},
+                 Tip{"Hilfe", "Programminformationen anzeigen", "Further information on the program"}}) {
+            QAction* button = m->toolbarButton(QString::fromUtf8(t.key));
+            ASSERT_NE(button, nullptr) << t.key;
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(de ? t.de : t.en)) << t.key;
+        }
+        EXPECT_EQ(m->printMenuEntry("Drucken")->text(), de ? "Drucken" : "Print");
+        EXPECT_EQ(m->printMenuEntry("Druckereinrichtung")->text(), de ? "Druckereinrichtung ..." : "Printer settings ...");
+        EXPECT_EQ(m->windowTitle(), de ? "Druckmanager 2002 c" : "Print manager 2002 c");
+
         QAction* language = m->toolbarButton("Sprache");
         const qint64 ownFlag = language->icon().pixmap(24).toImage().cacheKey();
         Q_UNUSED(ownFlag);
