@@ -378,6 +378,53 @@ TEST_F(PrintManager, TheReportWindowShowsItsLinesAtTheirColumns)
     // Series rows and result rows.
     EXPECT_NE(findWord(words, "AT15"), nullptr);
     EXPECT_NE(findWord(words, "A-T-20"), nullptr);
+
+    // Every heading and table line in its order, each word at its column (9 point).
+    struct At {
+        const char* text;
+        int column;
+    };
+    const std::vector<std::vector<At>> rows = {
+        {{"Arrangement:", 12}, {"Four", 40}},
+        {{"Required", 12}},
+        {{"Distance", 12}, {"400", 40}},
+        {{"Distance", 12}, {"250", 40}},
+        {{"Load", 12}},
+        {{"Direction", 12}, {"Load", 25}, {"X-direction", 40}, {"Y-direction", 65}, {"Z-direction", 90}},
+        {{"Z", 14}, {"1,000", 25}, {"0", 40}, {"15.8", 65}, {"0", 90}},
+        {{"Description:", 12}},
+        {{"Series", 12}, {"Size", 24}, {"Order-Nr.", 32}, {"Static", 45}, {"Dynamic", 65}, {"Load", 85}},
+        {{"AT15", 12}, {"15", 24}, {"A-T-15", 32}, {"2,400", 45}, {"15,000", 65}, {"1,500", 85}},
+        {{"AT20", 12}, {"20", 24}, {"A-T-20", 32}, {"3,200", 45}, {"20,000", 65}, {"2,000", 85}},
+        {{"Results:", 12}},
+        {{"Series", 12}, {"Size", 24}, {"Order-Nr.", 32}, {"Safety", 45}, {"Lifetime", 65}, {"Comment", 85}},
+        {{"AT15", 12}, {"15", 24}, {"A-T-15", 32}},
+        {{"AT20", 12}, {"20", 24}, {"A-T-20", 32}},
+    };
+    // Line i of the body lies (gaps[i]) line heights below line i - 1.
+    const std::vector<int> gaps = {0, 1, 1, 1, 5, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1};
+    const double lineHeight = 2288.0 / 2048.0 * 9.0;
+    double previousY = arrangement->yMin;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double y = previousY + gaps[i] * lineHeight;
+        for (const At& at : rows[i]) {
+            // The word of this text on the line nearest its column (a text may stand twice on a line).
+            const PdfWord* found = nullptr;
+            for (const PdfWord& w : words)
+                if (w.text == at.text && std::abs(w.yMin - y) < 1.5
+                    && (!found
+                        || std::abs(w.xMin - column(at.column, 9)) < std::abs(found->xMin - column(at.column, 9))))
+                    found = &w;
+            ASSERT_NE(found, nullptr) << at.text;
+            EXPECT_NEAR(found->xMin, column(at.column, 9), 1.5) << at.text;
+        }
+        previousY = y;
+    }
+    // The verdict of the build's language closes each results row.
+    const PdfWord* verdict = findWord(words, gstrEvaluation(1, 8).section(' ', 0, 0));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_NEAR(verdict->xMin, column(85, 9), 1.5);
 }
 
 TEST_F(PrintManager, TileCascadeAndClose)
