@@ -691,7 +691,7 @@ TEST_F(EvaluationScreen, TooManySeriesAreNotOfferedButTheFramesBeforeThemWork)
     FrmAuswertung* f = open();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
-    EXPECT_EQ(platform::MessageBox::shown()[0].title, "sSetLayout!");
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::programTitle());
     EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::loadResString(338));
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->fraSerie[8]->isVisible());

@@ -10,12 +10,14 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/units.h"
+#include "platform/vberror.h"
 #include "testutil.h"
 
 using namespace platform;
@@ -325,5 +327,38 @@ TEST(QtTranslations, MessageBoxButtonsSpeakTheBuildsLanguage)
         EXPECT_EQ(answer, vbNo);
         EXPECT_EQ(yes, QString::fromUtf8(c.yes));
         EXPECT_EQ(no, QString::fromUtf8(c.no));
+    }
+}
+
+TEST(RunTimeErrors, DescriptionsSpeakTheBuildsLanguage)
+{
+    // The German program shows German run-time error texts inside its German
+    // messages; a file name after the text is kept as it is.
+    struct Case {
+        std::function<VbError()> make;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {[] { return VbError::typeMismatch(); }, "Type mismatch", "Typen unverträglich"},
+        {[] { return VbError::overflow(); }, "Overflow", "Überlauf"},
+        {[] { return VbError::divisionByZero(); }, "Division by zero", "Division durch Null"},
+        {[] { return VbError::subscriptOutOfRange(); }, "Subscript out of range",
+            "Index außerhalb des gültigen Bereichs"},
+        {[] { return VbError::fileNotFound(QStringLiteral("/a/Type mismatch.bmp")); },
+            "File not found: /a/Type mismatch.bmp", "Datei nicht gefunden: /a/Type mismatch.bmp"},
+        {[] { return VbError::resourceNotFound(4711); }, "Resource with identifier '4711' not found",
+            "Ressource mit Bezeichner '4711' nicht gefunden"},
+        {[] { return VbError(340, QStringLiteral("Control array element '3' doesn't exist")); },
+            "Control array element '3' doesn't exist", "Steuerelementfeld-Element '3' existiert nicht"},
+        {[] { return VbError(1004, QStringLiteral("Something else")); }, "Something else", "Something else"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        {
+            testutil::BuildGuard guard(Build::German);
+            EXPECT_EQ(c.make().description(), QString::fromUtf8(c.german));
+        }
+        testutil::BuildGuard guard(Build::English);
+        EXPECT_EQ(c.make().description(), QString::fromUtf8(c.english));
     }
 }

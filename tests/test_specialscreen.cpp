@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QToolBar>
 
 #include "arrangements/arrangementscreen.h"
@@ -375,6 +378,120 @@ TEST_F(SpecialScreen, CarryingDistancesAndResultsOnTheScreen)
     EXPECT_EQ(platform::InputBox::shown().size(), 2u);
     EXPECT_EQ(platform::InputBox::shown()[0].prompt, platform::loadResString(292));
     EXPECT_EQ(platform::InputBox::shown()[0].title, platform::loadResString(293));
+}
+
+// The text a read-only result box shows: the whole text when it fits the
+// box, else only the part the box scrolls to.
+bool showsWhole(const QLineEdit* box)
+{
+    const QFontMetrics fm(box->font());
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins m = box->textMargins();
+    const int room = box->width() - 2 * frame - 4 - m.left() - m.right();  // two pixels each side
+    return fm.horizontalAdvance(box->text()) <= room;
+}
+
+TEST_F(SpecialScreen, MomentsOfAWideRailDistanceShowWholeInBothBuilds)
+{
+    // The largest template (Co 14600, C 22800, b' 22,5) as a roller shoe on
+    // single rails 2000 mm apart: Mocx is 14928 / 23313 Nm. The box must not
+    // cut the leading digit off (it would read 4928).
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        testutil::LocaleGuard guard(b == Build::German ? QLocale::German : QLocale::English);
+        FrmSonder* s = open();
+        clickTemplate(s, 4);
+        s->optKsRs[1]->setChecked(true);
+        platform::InputBox::setNextAnswer(QStringLiteral("2000"));
+        QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+        EXPECT_EQ(s->tbResult[2]->text(), QStringLiteral("14928 / 23313"));
+        // Every result a moment can show without an exponent: seven digits each.
+        for (QLineEdit* box : s->tbResult) {
+            EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << " " << box->text().toStdString();
+            box->setText(QStringLiteral("8888888 / 8888888"));
+            EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString();
+        }
+        // Labels still fit beside the wider boxes.
+        for (QLabel* l : s->labResult)
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->text().toStdString();
+        // A result too long for its box (absurd ratings give exponent forms)
+        // shows its beginning, not its end.
+        s->Tb_Daten[5]->setText(QStringLiteral("2000000000"));
+        s->Tb_Daten[4]->setText(QStringLiteral("2100000000"));
+        platform::InputBox::setNextAnswer(QStringLiteral("999"));
+        QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+        for (QLineEdit* box : s->tbResult)
+            EXPECT_EQ(box->cursorPosition(), 0) << box->text().toStdString();
+        testutil::resetAll();
+        SetUp();
+    }
+}
+
+TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
+{
+    // A stored bearing diameter of 5/32 inch (3,96875 mm) has seven characters
+    // in a field that takes six typed ones, the series name eleven in a field
+    // of ten: the template and the special series keep them whole.
+    testutil::LocaleGuard guard(QLocale::German);
+    platform::setProgramFolder(templateDb(QStringLiteral(
+        "INSERT INTO YXSonder VALUES (1,'SPEZIAL-123',20,4500,2800,3.96875,22.5,1126.25,60,4,'N');"
+        "INSERT INTO YTSonder VALUES (1,'KS-4711',18.5,15,12.5,46,24,40,12);"
+        "INSERT INTO YUSonder VALUES (1,'RS-4711',10,13,11,34,22,20,11);")));
+    FrmSonder* s = open();
+    clickTemplate(s, 1);
+    EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96875"));
+    EXPECT_EQ(s->Tb_Daten[8]->text(), QStringLiteral("1126,25"));
+    QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
+    ASSERT_EQ(gintSonder, 1);
+    EXPECT_EQ(gstrSonderGeo.value(0), QStringLiteral("SPEZIAL-123"));
+    EXPECT_EQ(gstrSonderGeo.value(3), QStringLiteral("1126,25"));
+    EXPECT_EQ(gstrSonderTrag.value(5), QStringLiteral("3,96875"));
+
+    // Reopened, the saved inputs come back whole too.
+    s = open();
+    EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96875"));
+
+    // What the user types is held to the field's limit again.
+    s->Tb_Daten[6]->setFocus();
+    s->Tb_Daten[6]->selectAll();
+    QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("123456"));
+}
+
+TEST_F(SpecialScreen, EveryBearingRowShowsItsDimensionLineAndTheButtonCoversNone)
+{
+    FrmSonder* s = open();
+    auto* drawing = s->Frame2->findChild<QWidget*>(QStringLiteral("Shape2"));
+    ASSERT_NE(drawing, nullptr);
+    const QImage picture = drawing->grab().toImage();
+    // The lines are grey (drawn smoothed, so a line pixel is a lighter grey).
+    auto isLine = [&picture](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.red() < 200 && std::abs(c.red() - c.green()) < 16 && std::abs(c.green() - c.blue()) < 16;
+    };
+    // Each row's dimension line runs out on both sides of its distance box.
+    for (QLineEdit* row : s->Tb_Rollen) {
+        const QRect box = row->geometry();
+        bool left = false;
+        bool right = false;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            left = left || isLine(box.left() - 3, y);
+            right = right || isLine(box.right() + 3, y);
+        }
+        EXPECT_TRUE(left && right) << row->objectName().toStdString();
+    }
+    // ">>>" lies on no line of the drawing.
+    const QRect button = s->cmdA1A2->geometry().adjusted(-1, -1, 1, 1);
+    int covered = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x)
+            if (picture.rect().contains(x, y) && isLine(x, y))
+                ++covered;
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(SpecialScreen, OkChecksTakesOverSavesAndReopeningRestoresOrDrops)

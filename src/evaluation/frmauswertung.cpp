@@ -417,7 +417,7 @@ void FrmAuswertung::buildMatrix()
     if (m.showNinthFrame)
         sShowSeriesRow9();
     if (m.rowsLeftOver)
-        platform::msgBox(platform::loadResString(338), platform::vbExclamation, QStringLiteral("sSetLayout!"));
+        platform::msgBox(platform::loadResString(338), platform::vbExclamation);
 }
 
 void FrmAuswertung::sShowSeriesRow9()

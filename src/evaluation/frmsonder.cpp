@@ -1,6 +1,7 @@
 #include "evaluation/frmsonder.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -46,6 +47,11 @@ constexpr double kBoxHeight = 285;
 constexpr double kRightColumn = 3960;
 constexpr double kSideLeft = 7920;
 constexpr double kSideWidth = 3300;
+constexpr double kRowBoxWidth = 420;  // a row distance: three characters
+// The result boxes hold a moment pair of seven digits each ("1234567 / 1234567")
+// in the design font; their labels take the rest of the row.
+constexpr double kResultWidth = 1560;
+constexpr double kResultLeft = kSideWidth - 60 - kResultWidth;
 
 // The heading band: logo at the left, the heading beside it, the picture at the right end.
 constexpr HeaderBandDesign kHeaderBand = {
@@ -93,8 +99,10 @@ constexpr double kMarkerColumnWidth = 270;
 class BearingDrawing : public QWidget {
 public:
     using QWidget::QWidget;
-    static double pairOffset(int row) { return 180.0 + 330.0 * row; }  // twips from the middle
-    static double lineTop(int row) { return 780.0 + 330.0 * row; }
+    // Twips from the middle: row 1's pair stands wider apart than its
+    // distance box, so that its dimension line shows on both sides.
+    static double pairOffset(int row) { return 300.0 + 330.0 * row; }
+    static double lineTop(int row) { return 720.0 + 300.0 * row; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -188,6 +196,11 @@ FrmSonder::FrmSonder()
         const FieldDesign& design = kFields[static_cast<size_t>(i)];
         box->setMaxLength(design.maxLength);
         box->setText(QString::fromLatin1(design.startText));
+        // Once the user edits a text put in longer than the limit, typing is
+        // held to the limit again (a longer text is not cut).
+        connect(box, &QLineEdit::textEdited, this, [box, limit = design.maxLength](const QString& text) {
+            box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+        });
         Tb_Daten[static_cast<size_t>(i)] = box;
     }
     const double countTop = 30 + kRowPitch * (special::kFieldCount - kLeftColumnFields);
@@ -229,13 +242,14 @@ FrmSonder::FrmSonder()
         box->setMaxLength(3);
         box->setText(QStringLiteral("0"));
         box->setAlignment(Qt::AlignCenter);
-        placeTwips(box, kSideWidth / 2 - 240, BearingDrawing::lineTop(row), 480, kBoxHeight);
+        placeTwips(box, kSideWidth / 2 - kRowBoxWidth / 2, BearingDrawing::lineTop(row), kRowBoxWidth, kBoxHeight);
         box->setEnabled(row < 2);
         Tb_Rollen[static_cast<size_t>(row)] = box;
     }
     cmdA1A2 = new QPushButton(QStringLiteral(">>>"), Frame2);
     cmdA1A2->setObjectName(QStringLiteral("cmdA1A2"));
-    placeTwips(cmdA1A2, kSideWidth - 720, 1800, 660, 360);
+    // Below the end of row 4's dimension line, not on it.
+    placeTwips(cmdA1A2, kSideWidth - 720, 1860, 660, 330);
     connect(cmdA1A2, &QPushButton::clicked, this, [this] { cmdA1A2_Click(); });
 
     // Results.
@@ -257,11 +271,11 @@ FrmSonder::FrmSonder()
     connect(cmdResult, &QPushButton::clicked, this, [this] { cmdResult_Click(); });
     for (int i = 0; i < 5; ++i) {
         labResult[static_cast<size_t>(i)] = blueLabel(Frame3, QStringLiteral("labResult%1").arg(i));
-        placeTwips(labResult[static_cast<size_t>(i)], 60, 510 + kRowPitch * i, 2040, 255);
+        placeTwips(labResult[static_cast<size_t>(i)], 60, 510 + kRowPitch * i, kResultLeft - 120, 255);
         QLineEdit* box = inputBox(Frame3, QStringLiteral("tbResult%1").arg(i), false);
         box->setReadOnly(true);
         box->setText(QStringLiteral("0"));
-        placeTwips(box, 2160, 495 + kRowPitch * i, kSideWidth - 2220, kBoxHeight);
+        placeTwips(box, kResultLeft, 495 + kRowPitch * i, kResultWidth, kBoxHeight);
         tbResult[static_cast<size_t>(i)] = box;
     }
 
@@ -433,13 +447,23 @@ void FrmSonder::MSHFlexGrid1_Click()
     });
     grid->setRedraw(true);
     for (int i = 0; i < special::kFieldCount; ++i)
-        resumeNext([&] { Tb_Daten[static_cast<size_t>(i)]->setText(grid->textMatrix(r, i + 1)); });
+        resumeNext([&] { putFieldText(i, grid->textMatrix(r, i + 1)); });
     resumeNext([&] {
         if (const std::optional<int> index = special::bearingListIndex(grid->textMatrix(r, 25)))
             setBearingIndex(*index);
     });
     resumeNext([&] { selectBearingType(grid->textMatrix(r, 26) == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("K")); });
     resumeNext([&] { StatusBar1->setText(loadResString(kHelpTemplate)); });
+}
+
+void FrmSonder::putFieldText(int i, const QString& text)
+{
+    // A stored template or the saved inputs stand whole (a cut-off number
+    // would silently be another number), shown from their start.
+    QLineEdit* box = Tb_Daten[static_cast<size_t>(i)];
+    box->setMaxLength(kFields[static_cast<size_t>(i)].maxLength);
+    platform::setBoxText(*box, text);
+    box->setCursorPosition(0);
 }
 
 void FrmSonder::setBearingIndex(int index)
@@ -540,7 +564,7 @@ void FrmSonder::sKeepInput(int mode)
         if (gstrSonderEingabe.size() <= 1)
             return;
         for (int i = 0; i < special::kFieldCount; ++i)
-            Tb_Daten[static_cast<size_t>(i)]->setText(gstrSonderEingabe.value(i));
+            putFieldText(i, gstrSonderEingabe.value(i));
         try {
             setBearingIndex(platform::cIntText(gstrSonderEingabe.value(24)));
         } catch (const platform::VbError&) {
@@ -582,8 +606,11 @@ void FrmSonder::cmdResult_Click()
     const int16_t n = special::kBearingCounts[static_cast<size_t>(std::max(Cob_Rollen->currentIndex(), 0))];
     const auto kind = optKsRs[1]->isChecked() ? special::ResultKind::RollerShoe : special::ResultKind::Cassette;
     const std::array<QString, 5> results = special::computeResults(fields(), n, kind);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        // A result longer than its box shows its beginning, never a cut-off front.
         tbResult[static_cast<size_t>(i)]->setText(results[static_cast<size_t>(i)]);
+        tbResult[static_cast<size_t>(i)]->setCursorPosition(0);
+    }
 }
 
 void FrmSonder::Com_OK_Click()

@@ -81,6 +81,9 @@ protected:
 private:
     void sSetLayout();
     void sFillGrid();
+    // Puts a text into input field i whole, also when it is longer than
+    // the field takes typed.
+    void putFieldText(int i, const QString& text);
     void setBearingIndex(int index);
     void selectBearingType(const QString& letter);
     void showHelp(QObject* control);
