@@ -607,6 +607,22 @@ void longEvaluation(int n)
             gstrEvaluation(r, c) = row[c];
     }
 }
+// n loads of made-up forces and coordinates.
+void manyLoads(int n)
+{
+    gstrForces.redim(0, n - 1, 0, 4);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 5; ++c)
+            gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QString::number(r * 10 + c);
+}
+// The number of pages a PDF's words stand on.
+int pageCount(const std::vector<PdfWord>& words)
+{
+    int pages = 0;
+    for (const PdfWord& w : words)
+        pages = std::max(pages, w.page);
+    return pages;
+}
 } // namespace
 
 TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
@@ -669,17 +685,12 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
     ASSERT_NE(m, nullptr);
     longEvaluation(60);
     // Many loads too: the load table breaks pages like the series tables.
-    gstrForces.redim(0, 39, 0, 4);
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 5; ++c)
-            gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QStringLiteral("%1").arg(r * 10 + c);
+    manyLoads(40);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
     const auto words = testutil::pdfWords(m_pdf);
-    int pages = 0;
-    for (const PdfWord& w : words)
-        pages = std::max(pages, w.page);
+    const int pages = pageCount(words);
     ASSERT_GE(pages, 3);
     const double pageHeight = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
     for (int p = 1; p <= pages; ++p) {
@@ -717,18 +728,13 @@ TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
     // heading in turn on the line where the page check fires.
     for (int n = 28; n <= 40; ++n) {
         SCOPED_TRACE(n);
-        gstrForces.redim(0, n - 1, 0, 4);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < 5; ++c)
-                gstrForces(r, c) = c == 0 ? QStringLiteral("L%1").arg(r) : QString::number(r * 10 + c);
+        manyLoads(n);
         platform::MessageBox::clearShown();
         platform::MessageBox::setNextAnswer(platform::vbNo);
         m->sPrint();
         ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
         const auto words = testutil::pdfWords(m_pdf);
-        int pages = 0;
-        for (const PdfWord& w : words)
-            pages = std::max(pages, w.page);
+        const int pages = pageCount(words);
         for (int p = 1; p < pages; ++p) {
             // The lowest line of the page above its number.
             const PdfWord* number = lowestWord(words, QString::number(p), p);
