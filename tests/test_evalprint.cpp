@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 
 #include <algorithm>
 
@@ -91,6 +93,30 @@ const PdfWord* word(const std::vector<PdfWord>& words, const QString& text)
 }
 
 double columnX(int n, double points = 10.0) { return (n - 1) * points * kOldAverageEm; }
+
+// Page 1 of a PDF rendered at 72 dpi: one pixel per point.
+QImage firstPage(const QString& pdf)
+{
+    const QString stem = testutil::tempDir() + QStringLiteral("/page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    p.waitForFinished(30000);
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// The smallest rectangle holding every pixel of `image` inside `area` that `matches`.
+template <typename Pred>
+QRect pixelBounds(const QImage& image, const QRect& area, Pred matches)
+{
+    QRect bounds;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+            if (matches(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
 
 } // namespace
 
@@ -220,6 +246,65 @@ TEST_F(EvalPrint, ColumnsNumbersAndDateFallWhereThePrintModelPutsThem)
     ASSERT_TRUE(label && major && letter);
     EXPECT_NEAR(major->xMin - label->xMax, blank7, 0.3);
     EXPECT_NEAR(letter->xMin - major->xMax, 2 * blank7, 0.3);
+}
+
+TEST_F(EvalPrint, LogoDrawingAndUnderlinedHeadingsStandWhereThePageContentPutsThem)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    evaluation::DirectPrintSource source;
+    source.masterFormName = QStringLiteral("FrmVKaZDSch");
+    QPixmap red(40, 40);
+    red.fill(Qt::red);
+    source.logo = red;
+    source.logoTwips = QSizeF(900, 1000);
+    ASSERT_TRUE(evaluation::printEvaluation(platform::programPrinter(), source, &m_frame));
+    const QImage page = firstPage(m_pdf);
+    ASSERT_FALSE(page.isNull());
+    const auto isRed = [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    const auto isDark = [](const QColor& c) { return qGray(c.rgb()) < 128; };
+    const auto isBlue = [](const QColor& c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; };
+
+    // The logo at 17 mm, 10 mm, stretched to 1.2 times the logo box.
+    const QRect logo = pixelBounds(page, page.rect(), isRed);
+    EXPECT_NEAR(logo.left(), gflngMmToTwips(17) * kPtPerTwip, 1.5);
+    EXPECT_NEAR(logo.top(), gflngMmToTwips(10) * kPtPerTwip, 1.5);
+    EXPECT_NEAR(logo.width(), 900 * 1.2 * kPtPerTwip, 1.5);
+    EXPECT_NEAR(logo.height(), 1000 * 1.2 * kPtPerTwip, 1.5);
+
+    // The arrangement drawing beside the data: everything it draws lies in its
+    // rectangle at 140 mm, 40 mm below the top margin, 1.2 times the drawing box.
+    const QRectF box(gflngMmToTwips(140) * kPtPerTwip, (m_frame.marginTop + gflngMmToTwips(40)) * kPtPerTwip,
+        1980 * 1.2 * kPtPerTwip, 1560 * 1.2 * kPtPerTwip);
+    const QRect drawing = pixelBounds(page, page.rect(), isBlue);
+    ASSERT_FALSE(drawing.isNull());
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(drawing))) << drawing.x() << "," << drawing.y();
+    EXPECT_GT(drawing.width(), box.width() / 2);
+
+    // The four headings are underlined, the lines under them are not.
+    const auto words = testutil::pdfWords(m_pdf);
+    const auto underlined = [&](const QString& text) {
+        const PdfWord* w = word(words, text);
+        EXPECT_TRUE(w) << text.toStdString();
+        if (!w)
+            return false;
+        // The underline: an unbroken dark run under the whole word, just
+        // below the baseline (Arial's ascent is 1854 of 2048 units).
+        const int baseline = static_cast<int>(w->yMin + 10 * 1854.0 / 2048.0);
+        int longest = 0;
+        for (int y = baseline; y <= baseline + 2; ++y) {
+            int run = 0;
+            for (int x = static_cast<int>(w->xMin); x <= static_cast<int>(w->xMax); ++x) {
+                run = isDark(page.pixelColor(x, y)) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest >= static_cast<int>(w->xMax - w->xMin) - 2;
+    };
+    for (const char* heading : {"Contact:", "input:", "Description:", "Results:"})
+        EXPECT_TRUE(underlined(QString::fromUtf8(heading))) << heading;
+    for (const char* plain : {"Arrangement:", "Direction", "Series", "Comment"})
+        EXPECT_FALSE(underlined(QString::fromUtf8(plain))) << plain;
 }
 
 TEST_F(EvalPrint, ALongEvaluationBreaksPagesWithANumberOnEveryPageAndTheFooterOnTheLastOnly)

@@ -88,7 +88,10 @@ TEST_F(ContactEntry, EnterWalksThroughAllSixLinesSelectingEachAndThenPressesOk)
                 QTest::keyClicks(f->tbKunde[i], QStringLiteral("Fax 1"));  // replaces the selected text
             QTest::keyClick(f->tbKunde[i], Qt::Key_Return);
         }
+        // The Enter in the last line only moves to OK; the next one presses it.
         ASSERT_EQ(f->focusWidget(), f->cmdOK);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(isLoaded());
         QTest::keyClick(f->cmdOK, Qt::Key_Return);
     });
     EXPECT_FALSE(isLoaded());

@@ -261,6 +261,29 @@ TEST_F(PrintManager, ASecondReportAfterSpracheIsInTheOtherLanguage)
         const bool de = build == Build::German;
         FrmAusdruck* m = openManager();
         ASSERT_NE(m, nullptr);
+        // Tooltips and the print menu in the build's language, key by key.
+        struct Tip {
+            const char* key;
+            const char* de;
+            const char* en;
+        };
+        for (const Tip& t : {Tip{"Zurück", "Zurück zur Auswertungsseite", "Back to the previous screen"},
+                 Tip{"Nebeneinander", "Formulare nebeneinander anordnen", "Forms side by side"},
+                 Tip{"Überlappend", "Formulare überlappend anordnen", "Forms overlap"},
+                 Tip{"Schließen", "Formulare schließen", "Forms close"},
+                 Tip{"Formular", "Berechnungsausdruck öffnen", "Open calculation report"},
+                 Tip{"Drucken", "Aktives Formular drucken", "Print active form"},
+                 Tip{"Speichern", "Aktives Formular speichern", "Save active form"},
+                 Tip{"Sprache", "Sprachauswahl", "Select language"},
+                 Tip{"Hilfe", "Programminformationen anzeigen", "Further information on the program"}}) {
+            QAction* button = m->toolbarButton(QString::fromUtf8(t.key));
+            ASSERT_NE(button, nullptr) << t.key;
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(de ? t.de : t.en)) << t.key;
+        }
+        EXPECT_EQ(m->printMenuEntry("Drucken")->text(), de ? "Drucken" : "Print");
+        EXPECT_EQ(m->printMenuEntry("Druckereinrichtung")->text(), de ? "Druckereinrichtung ..." : "Printer settings ...");
+        EXPECT_EQ(m->windowTitle(), de ? "Druckmanager 2002 c" : "Print manager 2002 c");
+
         QAction* language = m->toolbarButton("Sprache");
         const qint64 ownFlag = language->icon().pixmap(24).toImage().cacheKey();
         Q_UNUSED(ownFlag);
@@ -355,6 +378,53 @@ TEST_F(PrintManager, TheReportWindowShowsItsLinesAtTheirColumns)
     // Series rows and result rows.
     EXPECT_NE(findWord(words, "AT15"), nullptr);
     EXPECT_NE(findWord(words, "A-T-20"), nullptr);
+
+    // Every heading and table line in its order, each word at its column (9 point).
+    struct At {
+        const char* text;
+        int column;
+    };
+    const std::vector<std::vector<At>> rows = {
+        {{"Arrangement:", 12}, {"Four", 40}},
+        {{"Required", 12}},
+        {{"Distance", 12}, {"400", 40}},
+        {{"Distance", 12}, {"250", 40}},
+        {{"Load", 12}},
+        {{"Direction", 12}, {"Load", 25}, {"X-direction", 40}, {"Y-direction", 65}, {"Z-direction", 90}},
+        {{"Z", 14}, {"1,000", 25}, {"0", 40}, {"15.8", 65}, {"0", 90}},
+        {{"Description:", 12}},
+        {{"Series", 12}, {"Size", 24}, {"Order-Nr.", 32}, {"Static", 45}, {"Dynamic", 65}, {"Load", 85}},
+        {{"AT15", 12}, {"15", 24}, {"A-T-15", 32}, {"2,400", 45}, {"15,000", 65}, {"1,500", 85}},
+        {{"AT20", 12}, {"20", 24}, {"A-T-20", 32}, {"3,200", 45}, {"20,000", 65}, {"2,000", 85}},
+        {{"Results:", 12}},
+        {{"Series", 12}, {"Size", 24}, {"Order-Nr.", 32}, {"Safety", 45}, {"Lifetime", 65}, {"Comment", 85}},
+        {{"AT15", 12}, {"15", 24}, {"A-T-15", 32}},
+        {{"AT20", 12}, {"20", 24}, {"A-T-20", 32}},
+    };
+    // Line i of the body lies (gaps[i]) line heights below line i - 1.
+    const std::vector<int> gaps = {0, 1, 1, 1, 5, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1};
+    const double lineHeight = 2288.0 / 2048.0 * 9.0;
+    double previousY = arrangement->yMin;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double y = previousY + gaps[i] * lineHeight;
+        for (const At& at : rows[i]) {
+            // The word of this text on the line nearest its column (a text may stand twice on a line).
+            const PdfWord* found = nullptr;
+            for (const PdfWord& w : words)
+                if (w.text == at.text && std::abs(w.yMin - y) < 1.5
+                    && (!found
+                        || std::abs(w.xMin - column(at.column, 9)) < std::abs(found->xMin - column(at.column, 9))))
+                    found = &w;
+            ASSERT_NE(found, nullptr) << at.text;
+            EXPECT_NEAR(found->xMin, column(at.column, 9), 1.5) << at.text;
+        }
+        previousY = y;
+    }
+    // The verdict of the build's language closes each results row.
+    const PdfWord* verdict = findWord(words, gstrEvaluation(1, 8).section(' ', 0, 0));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_NEAR(verdict->xMin, column(85, 9), 1.5);
 }
 
 TEST_F(PrintManager, TileCascadeAndClose)
@@ -537,6 +607,22 @@ void longEvaluation(int n)
             gstrEvaluation(r, c) = row[c];
     }
 }
+// n loads of made-up forces and coordinates.
+void manyLoads(int n)
+{
+    gstrForces.redim(0, n - 1, 0, 4);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 5; ++c)
+            gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QString::number(r * 10 + c);
+}
+// The number of pages a PDF's words stand on.
+int pageCount(const std::vector<PdfWord>& words)
+{
+    int pages = 0;
+    for (const PdfWord& w : words)
+        pages = std::max(pages, w.page);
+    return pages;
+}
 } // namespace
 
 TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
@@ -599,17 +685,12 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
     ASSERT_NE(m, nullptr);
     longEvaluation(60);
     // Many loads too: the load table breaks pages like the series tables.
-    gstrForces.redim(0, 39, 0, 4);
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 5; ++c)
-            gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QStringLiteral("%1").arg(r * 10 + c);
+    manyLoads(40);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
     const auto words = testutil::pdfWords(m_pdf);
-    int pages = 0;
-    for (const PdfWord& w : words)
-        pages = std::max(pages, w.page);
+    const int pages = pageCount(words);
     ASSERT_GE(pages, 3);
     const double pageHeight = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
     for (int p = 1; p <= pages; ++p) {
@@ -636,6 +717,36 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
                       [r](const PdfWord& w) { return w.text == QStringLiteral("S%1").arg(r); }),
             2)
             << r; // series table and results table
+}
+
+TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const QStringList headings = {"input:", "Description:", "Results:"};
+    // Load tables of every length around the first page break put each
+    // heading in turn on the line where the page check fires.
+    for (int n = 28; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        manyLoads(n);
+        platform::MessageBox::clearShown();
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->sPrint();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const auto words = testutil::pdfWords(m_pdf);
+        const int pages = pageCount(words);
+        for (int p = 1; p < pages; ++p) {
+            // The lowest line of the page above its number.
+            const PdfWord* number = lowestWord(words, QString::number(p), p);
+            ASSERT_NE(number, nullptr);
+            const PdfWord* last = nullptr;
+            for (const PdfWord& w : words)
+                if (w.page == p && w.yMin < number->yMin - 1.0 && (!last || w.yMin > last->yMin))
+                    last = &w;
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(headings.contains(last->text)) << "page " << p << " ends with " << last->text.toStdString();
+        }
+    }
 }
 
 TEST_F(PrintManager, PrinterSetupPathCancelAndConfirmation)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -336,6 +337,12 @@ TEST_F(PrintSurfaceTest, TheRealSetupDialogOpensInItsSetupFormAndCancelIsTheCanc
         // Printer, paper and orientation only: no page range, no collation.
         EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
         EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+        // A PDF file is always one of the printers to choose from.
+        bool pdfOffered = false;
+        for (const QComboBox* box : dialog->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                pdfOffered = pdfOffered || box->itemText(i).contains(QLatin1String("PDF"));
+        EXPECT_TRUE(pdfOffered);
         dialog->reject();
     });
     platform::clearErr();

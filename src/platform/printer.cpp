@@ -53,7 +53,9 @@ bool printSetup(QWidget* parent)
         ok = setupHandler()(printer);
     } else {
         QPrintDialog dialog(&printer, parent);
-        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        // Printer, paper and orientation; printing to a PDF file is one of
+        // the printers offered, also where the system has no printer at all.
+        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
         ok = dialog.exec() == QDialog::Accepted;
     }
     if (!ok)

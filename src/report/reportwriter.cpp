@@ -23,10 +23,8 @@ void writeReportBody(platform::PrintSurface& s, const ReportTexts& texts, int L,
             afterLine();
         }
     };
-    auto heading = [&s, &afterLine](const QString& text) {
-        printHeading(s, text);
-        afterLine();
-    };
+    // No page check after a heading: it stays on the page of its table's head and first row.
+    auto heading = [&s](const QString& text) { printHeading(s, text); };
     const auto mm = [](float v) { return PrintItem::text(platform::strSng(v) + QStringLiteral(" mm")); };
 
     empty(1);

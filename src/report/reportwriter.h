@@ -16,7 +16,8 @@ struct ReportTexts;
 struct BodyHooks {
     // After the arrangement line (the report window moves its drawing frame there).
     std::function<void()> afterArrangementLine;
-    // After every line of the body that may end a page (paper: the page check).
+    // After every line of the body that may end a page (paper: the page check):
+    // every line but the section headings and the table heads.
     std::function<void()> afterLine;
 };
 
@@ -24,7 +25,7 @@ struct BodyHooks {
 // load table and the series and results tables of the shared calculation
 // state, in report language L with the arrangement name and verdict chosen by
 // the language button's state v. The font size in force is kept; headings are
-// underlined. The table heads have no page check of their own.
+// underlined. Headings and table heads have no page check of their own.
 void writeReportBody(platform::PrintSurface& s, const ReportTexts& texts, int L, int v, const BodyHooks& hooks = {});
 
 // The footer: its first line (version label, major version, version letter
