@@ -714,3 +714,60 @@ TEST_F(SpecialScreen, RoadFromTheStartScreenThroughAnArrangementAndTheEvaluation
     EXPECT_NE(gstrResults(rows - 1, 0), QStringLiteral("SX9"));
     EXPECT_TRUE(shown().empty()) << messages().toStdString();
 }
+
+TEST_F(SpecialScreen, OnRollerShoesTheSpecialSeriesIsRatedWithItsSingleRailData)
+{
+    testutil::BuildGuard build(Build::English);
+    testutil::LocaleGuard guard(QLocale::English);
+    struct Road {
+        int button;
+        const char* form;
+        const char* order;
+        const char* verdict;
+    };
+    // SN4 20: cassette KS-4711 needs 46 mm between double rails, roller shoe
+    // RS-4711 34 mm between single rails; the rail distance is 40 mm.
+    const Road roads[] = {
+        {3, "FrmZRoEESch", "RS-4711", "Safety ok."},
+        {0, "FrmERoEESch", "RS-4711", nullptr},
+        {2, "FrmZKaZDSch", "KS-4711", "rails too narrow!"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.form);
+        FrmStart* start = startScreen();
+        ASSERT_NE(start, nullptr);
+        pressSonder(start, [](FrmSonder* s) {
+            clickTemplate(s, 2);
+            QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+        });
+        ASSERT_EQ(gintSonder, 1) << messages().toStdString();
+        QTest::mouseClick(start->PicButton[static_cast<size_t>(road.button)], Qt::LeftButton);
+        auto* screen = qobject_cast<ArrangementScreen*>(platform::findLoadedForm(QString::fromLatin1(road.form)));
+        ASSERT_NE(screen, nullptr);
+        if (screen->tbM())
+            screen->tbM()->setText(QStringLiteral("250"));
+        screen->tbN()->setText(QStringLiteral("40"));
+        screen->grid()->setTextMatrix(1, 0, QStringLiteral("- Z"));
+        screen->grid()->setTextMatrix(1, 1, QStringLiteral("100"));
+        screen->grid()->setTextMatrix(1, 2, QStringLiteral("0"));
+        screen->grid()->setTextMatrix(1, 3, QStringLiteral("0"));
+        screen->grid()->setTextMatrix(1, 4, QStringLiteral("0"));
+        screen->menuAction(QStringLiteral("MenüWeiter"))->trigger();
+        auto* evaluation = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
+        ASSERT_NE(evaluation, nullptr) << messages().toStdString();
+        const QString last = QString::number(gstrResults.rowCount());
+        for (GraphicalCheck* box : evaluation->chkGrSer)
+            if (box->Tag == last)
+                QTest::mouseClick(box, Qt::LeftButton);
+        evaluation->Toolbar1_ButtonClick(QStringLiteral("Berechnen"));
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        ASSERT_EQ(gstrEvaluation.rowCount(), 1);
+        EXPECT_EQ(gstrEvaluation(1, 0), QStringLiteral("SN4"));
+        EXPECT_EQ(gstrEvaluation(1, 2), QString::fromLatin1(road.order));
+        if (road.verdict)
+            EXPECT_EQ(gstrEvaluation(1, 8), QString::fromLatin1(road.verdict));
+        else
+            EXPECT_NE(gstrEvaluation(1, 8), QStringLiteral("rails too narrow!"));
+        testutil::closeAllForms();
+    }
+}

@@ -58,10 +58,14 @@ namespace {
 
 // The ten bearing values of one size: Serie, Gr, C, Co, Ls, D, TypR, then the
 // rail triple (designation, order number, minimum rail distance) whose
-// designation equals the size's rail series.
+// designation equals the size's rail series. The special series has one record
+// for both rail kinds, both named after the series (its single-rail designation
+// is stored as "X"): on single rails it takes its roller-shoe order number and
+// minimum single-rail distance.
 enum BearingValue : int { bvSerie = 0, bvGr, bvC, bvCo, bvLs, bvD, bvTypR, bvRail, bvOrder, bvMinRail, bvCount };
 
-std::array<QString, bvCount> bearingValues(const QString& serie, const QString& size, const QString& rail)
+std::array<QString, bvCount> bearingValues(
+    const QString& serie, const QString& size, const QString& rail, bool specialOnSingleRails)
 {
     std::array<QString, bvCount> v;
     if (!gstrSerieData.dimensioned())
@@ -78,7 +82,11 @@ std::array<QString, bvCount> bearingValues(const QString& serie, const QString& 
         v[bvLs] = gstrSerieData(r, Bear::Ls);
         v[bvD] = gstrSerieData(r, Bear::D);
         v[bvTypR] = gstrSerieData(r, Bear::TypR);
-        if (gstrSerieData(r, Bear::YT) == rail) {
+        if (specialOnSingleRails) {
+            v[bvRail] = rail;
+            v[bvOrder] = gstrSerieData(r, Bear::YUBest);
+            v[bvMinRail] = gstrSerieData(r, Bear::KB1);
+        } else if (gstrSerieData(r, Bear::YT) == rail) {
             v[bvRail] = gstrSerieData(r, Bear::YT);
             v[bvOrder] = gstrSerieData(r, Bear::YTBest);
             v[bvMinRail] = gstrSerieData(r, Bear::KBs);
@@ -137,7 +145,7 @@ QString noUsableSafetyText(int kind, bool keeps)
     return text;
 }
 
-CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading)
+CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading, bool singleRails)
 {
     CalcResult out;
     using platform::loadResString;
@@ -171,7 +179,8 @@ CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoad
             const QString size = gstrResults(l, 1);
             const QString loadText = gstrResults(l, 2);
             const QString rail = gstrResults(l, 3);
-            const auto bv = bearingValues(serie, size, rail);
+            const bool specialSet = gintSonder == 1 && set == gintTblAnz + 1;
+            const auto bv = bearingValues(serie, size, rail, singleRails && specialSet);
 
             out.gridRows.push_back(QStringList(kGridColumns, QString()));
             QStringList& cells = out.gridRows.back();

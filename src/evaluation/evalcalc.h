@@ -71,8 +71,9 @@ QString noUsableSafetyText(int kind, bool keeps);
 // "CmdBerechnen_Click!"; gstrEvaluation then keeps its previous content. So
 // does a required safety gsngSiko that is not usable when a size is ticked:
 // nothing is evaluated, and the message names the setting of the kind of
-// loading chosen (0..2).
-CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading = 0);
+// loading chosen (0..2). `singleRails`: the arrangement runs on single rails
+// (roller shoes), so the special series is rated with its single-rail data.
+CalcResult calculateEvaluation(const std::vector<SizeBox>& boxes, int kindOfLoading = 0, bool singleRails = false);
 
 // The characters of s before its first digit ("" when s is empty or starts with one).
 QString fstrSeriesPrefix(const QString& s);

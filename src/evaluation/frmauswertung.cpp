@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "arrangements/loadcalc.h"
 #include "evaluation/evalcalc.h"
 #include "evaluation/evalexport.h"
 #include "evaluation/evalprint.h"
@@ -559,7 +560,11 @@ void FrmAuswertung::CmdBerechnen_Click()
     boxes.reserve(chkGrSer.size());
     for (GraphicalCheck* box : chkGrSer)
         boxes.push_back({box->Tag, box->value()});
-    const evaluation::CalcResult result = evaluation::calculateEvaluation(boxes, m_kindOfLoading);
+    bool singleRails = false;
+    for (Arrangement a : kArrangements)
+        if (mfrmMasterForm && arrangementInfo(a).formName == mfrmMasterForm->name())
+            singleRails = arrangementInfo(a).railField == Geo::YU;
+    const evaluation::CalcResult result = evaluation::calculateEvaluation(boxes, m_kindOfLoading, singleRails);
 
     for (const QStringList& cells : result.gridRows) {
         const int row = MSFlexGrid1->rows();
