@@ -50,6 +50,10 @@ TEST(ArrangementPicture, EveryArrangementScreenHasItsOwnUndistortedPicture)
         // Carriages (blue) and rails (pale blue) are there.
         EXPECT_GT(countColour(image, QColor(0, 0, 255)), 200) << name;
         EXPECT_GT(countColour(image, QColor(192, 192, 255)), 200) << name;
+        // The left fifth stays white: the arrangement's name on the page runs into it.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 5; ++x)
+                ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << name << " at " << x << "," << y;
         // Every arrangement looks different.
         QByteArray bits(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         EXPECT_TRUE(seen.insert(bits).second) << name;

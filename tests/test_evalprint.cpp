@@ -307,6 +307,29 @@ TEST_F(EvalPrint, LogoDrawingAndUnderlinedHeadingsStandWhereThePageContentPutsTh
         EXPECT_FALSE(underlined(QString::fromUtf8(plain))) << plain;
 }
 
+TEST_F(EvalPrint, TheLongestArrangementNameEndsBeforeTheDrawingBesideIt)
+{
+    // The German name of two pairs of roller shoes is the longest; the drawing
+    // beside it leaves its left part free, so nothing of it lies under the name.
+    testutil::BuildGuard bg(Build::German);
+    testutil::LocaleGuard locale(QLocale::German);
+    fillTables(Build::German);
+    gstrArrangement[0] = QStringLiteral("Zwei Rollenschuhpaare mit einem Einzelschienenpaar");
+    ASSERT_TRUE(print(QStringLiteral("FrmZRoEESch")));
+    const QImage page = firstPage(m_pdf);
+    ASSERT_FALSE(page.isNull());
+    const auto words = testutil::pdfWords(m_pdf);
+    const PdfWord* last = word(words, QStringLiteral("Einzelschienenpaar"));
+    ASSERT_NE(last, nullptr);
+    // Everything the drawing paints in colour (rails and shoes).
+    const auto isColoured = [](const QColor& c) { return c.blue() > 150 && c.red() < 230 && c.saturation() > 40; };
+    const QRect band(0, static_cast<int>(last->yMin) - 40, page.width(), 80);
+    const QRect drawing = pixelBounds(page, band, isColoured);
+    ASSERT_FALSE(drawing.isNull());
+    EXPECT_LT(last->xMax, drawing.left()) << "name ends at " << last->xMax << " pt, drawing starts at "
+                                          << drawing.left() << " pt";
+}
+
 TEST_F(EvalPrint, ALongEvaluationBreaksPagesWithANumberOnEveryPageAndTheFooterOnTheLastOnly)
 {
     testutil::BuildGuard bg(Build::English);

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kFreeLeftPart = 0.2;
+
 QRectF rectOf(const TwipsRect& r) { return QRectF(r.x, r.y, r.w, r.h); }
 
 // What the picture shows of a plan, in the plan's twips.
@@ -45,15 +47,22 @@ void drawLetter(QPainter& p, const TwipsRect& box, const QString& letter)
 QPicture paintPlan(const DrawingPlan& plan)
 {
     // The shown part with a margin, widened to the proportions of a drawing box.
-    QRectF frame = contentBounds(plan).adjusted(-200, -200, 200, 200);
+    // The left fifth of the box stays free: on the page the arrangement's name
+    // runs up to there ("Zwei Rollenschuhpaare mit einem Einzelschienenpaar").
     const double ratio = kArrangementPictureWidth / kArrangementPictureHeight;
-    if (frame.width() / frame.height() > ratio) {
-        const double h = frame.width() / ratio;
-        frame.adjust(0, -(h - frame.height()) / 2, 0, (h - frame.height()) / 2);
-    } else {
-        const double w = frame.height() * ratio;
-        frame.adjust(-(w - frame.width()) / 2, 0, (w - frame.width()) / 2, 0);
-    }
+    const auto fitRatio = [ratio](QRectF& r) {
+        if (r.width() / r.height() > ratio) {
+            const double h = r.width() / ratio;
+            r.adjust(0, -(h - r.height()) / 2, 0, (h - r.height()) / 2);
+        } else {
+            const double w = r.height() * ratio;
+            r.adjust(-(w - r.width()) / 2, 0, (w - r.width()) / 2, 0);
+        }
+    };
+    QRectF frame = contentBounds(plan).adjusted(-200, -200, 200, 200);
+    fitRatio(frame);
+    frame.adjust(-frame.width() / (1.0 - kFreeLeftPart) * kFreeLeftPart, 0, 0, 0);
+    fitRatio(frame);  // now wider than the ratio: only the height grows
 
     QPicture picture;
     QPainter p(&picture);
