@@ -103,9 +103,7 @@ FrmAuswertung::FrmAuswertung()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    QWidget* client = makeClient();
 
     const QColor blue = platform::vbColor(platform::kVbBlue);
 

@@ -160,9 +160,7 @@ FrmSonder::FrmSonder()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    QWidget* client = makeClient();
 
     band = buildHeaderBand(client, kHeaderBand);
 

@@ -38,9 +38,7 @@ FrmVertreter::FrmVertreter()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
         | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    QWidget* client = makeClient();
 
     band = buildHeaderBand(client, kHeaderBand);
 

@@ -95,6 +95,14 @@ Form::Form(const QString& name, QWidget* parent)
     installInputGate();
 }
 
+QWidget* Form::makeClient()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    return client;
+}
+
 bool Form::takesInput() const
 {
     // A form never shown (driven directly) is not hidden by the program.

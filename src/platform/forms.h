@@ -41,6 +41,9 @@ public:
 
     // The design size in twips; the client area is set to it.
     void setClientSizeTwips(double width, double height);
+    // Creates the client area, the central widget named "client" that the
+    // window's controls are placed on.
+    QWidget* makeClient();
 
     // A window that does not count as a loaded window of the program's flow
     // (the busy window, which closes itself). Counted by default.

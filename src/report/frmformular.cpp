@@ -73,9 +73,7 @@ const std::array<const char*, 4> kLogoCaptions = {
 FrmFormular::FrmFormular()
     : platform::Form(QStringLiteral("FrmFormular"))
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    QWidget* client = makeClient();
     canvas = new report::ReportCanvas(client);
     canvas->setObjectName(QStringLiteral("canvas"));
     // The persistent drawing covers the whole designed window; a smaller

@@ -55,8 +55,7 @@ FrmAbout::FrmAbout()
     : platform::Form(QStringLiteral("frmAbout"))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    QWidget* client = makeClient();
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     picIcon = new QLabel(client);

@@ -16,8 +16,7 @@ FrmBusy::FrmBusy()
     // It closes itself: no other window counts it as one of the program's windows.
     setCounted(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    QWidget* client = makeClient();
     setClientSizeTwips(4485, 735);
 
     ProgressBar1 = new QProgressBar(client);

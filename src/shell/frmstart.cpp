@@ -170,9 +170,7 @@ FrmStart::FrmStart()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    QWidget* client = makeClient();
     setClientSizeTwips(8895, 5640);
 
     const QColor blue = platform::vbColor(platform::kVbBlue);
