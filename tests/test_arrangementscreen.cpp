@@ -737,6 +737,11 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
     EXPECT_EQ(s->tbM()->text(), QStringLiteral("1"));
     QTest::keyClick(s->tbM(), Qt::Key_Escape);
     EXPECT_EQ(s->tbM()->text(), QStringLiteral("10"));
+    // An access key that no menu takes (Alt+Q here, or the other build's
+    // Alt+F) types nothing: the distance stays 10, not 100 or "10q".
+    QTest::keyClick(s->tbM(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(s->tbM(), Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(s->tbM()->text(), QStringLiteral("10"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // The rule itself.

@@ -160,6 +160,9 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
     EXPECT_EQ(box->text(), QStringLiteral("1"));
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(box->text(), QStringLiteral("10"));
+    // Alt with a key that is no access key of the dialog types nothing.
+    QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("10"));
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
     QApplication::sendEvent(box, &paste);
     EXPECT_EQ(box->text(), QStringLiteral("100"));

@@ -138,6 +138,13 @@ bool ZeroKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
+    // Alt with a letter or digit is an access key. One that no menu or button
+    // took types nothing: without this the box would type the letter, or the
+    // rule a "0" (Alt+F in a box holding 15 would leave 150). Ctrl+Alt is
+    // AltGr on some keyboards and types its character as usual.
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty())
+        return true;
     const QChar c = typedChar(*key);
     if (c.isNull()) {
         // Shift+Insert pastes without typing a character. (Ctrl+V types

@@ -36,7 +36,8 @@ QChar typedChar(const QKeyEvent& event);
 // Event filter that applies a rule to the keys typed into line edits: "Zero"
 // inserts "0" (replacing the selection, within the box's length limit) and
 // swallows the key; "NextField" calls `nextField` and swallows the key.
-// Watched widgets that are no line edits only react to NextField.
+// Watched widgets that are no line edits only react to NextField. Alt with a
+// character key that no menu or button took as its access key types nothing.
 //
 // Text can also reach a line edit without a character key: Shift+Insert and
 // the context menu's Paste. Both go through the same rule, character by
