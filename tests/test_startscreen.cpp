@@ -334,6 +334,45 @@ TEST_F(StartScreenTest, ChoosingAnArrangementSelectsItsTableSets)
     }
 }
 
+TEST_F(StartScreenTest, TheKeyboardReachesAndChoosesAnArrangement)
+{
+    // Tab shows the hover feedback of the button it reaches; Enter (also the
+    // keypad's) or Space opens that arrangement as a click does.
+    const QColor yellow = platform::vbColor(0x00FFFF);
+    const struct {
+        int index;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* screen;
+    } cases[] = {
+        {5, Qt::Key_Return, Qt::NoModifier, "FrmVKaZDSch"},
+        {2, Qt::Key_Space, Qt::NoModifier, "FrmZKaZDSch"},
+        {0, Qt::Key_Enter, Qt::KeypadModifier, "FrmERoEESch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        closeAll();
+        FrmStart* f = openStart();
+        ASSERT_NE(f, nullptr);
+        StartPicButton* b = f->PicButton[static_cast<size_t>(c.index)];
+        if (c.index > 0)
+            f->PicButton[static_cast<size_t>(c.index - 1)]->setFocus(Qt::OtherFocusReason);
+        else
+            f->PicButton[1]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.index > 0 ? Qt::Key_Tab : Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        EXPECT_EQ(b->backColor(), yellow);
+        EXPECT_EQ(f->LabInfo->text(), platform::loadResString(startHoverTextId(b->Tag)));
+        // Other keys choose nothing.
+        QTest::keyClick(b, Qt::Key_A);
+        QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_NE(loadedStart(), nullptr);
+        QTest::keyClick(b, c.key, c.mods);
+        EXPECT_EQ(loadedStart(), nullptr);
+        EXPECT_NE(platform::findLoadedForm(QString::fromLatin1(c.screen)), nullptr);
+    }
+}
+
 TEST_F(StartScreenTest, LinksOpenMailAndWebAndUnderlineOnHover)
 {
     std::vector<QUrl> opened;

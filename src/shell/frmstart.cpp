@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -160,6 +161,27 @@ void StartPicButton::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     event->accept();
     if (click && onClick)
+        onClick(m_index);
+}
+
+void StartPicButton::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && onMouseMove)
+        onMouseMove(m_index);
+}
+
+void StartPicButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool choose = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!choose) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (onClick)
         onClick(m_index);
 }
 
