@@ -15,15 +15,6 @@
 #include "shell/frmbusy.h"
 #include "shell/frmstart.h"
 
-void showNotAvailable(const QString& what)
-{
-    const bool de = platform::currentBuild() == platform::Build::German;
-    const QString text = de
-        ? QStringLiteral("%1\nist in dieser Version des Programms noch nicht enthalten.").arg(what)
-        : QStringLiteral("%1\nis not available in this version of the program yet.").arg(what);
-    platform::msgBox(text, platform::vbInformation);
-}
-
 void showStartScreen()
 {
     if (platform::Form* open = platform::findLoadedForm(QStringLiteral("FrmStart"))) {

@@ -33,5 +33,3 @@ void showSpecialSeriesScreen();
 // information about the product database.
 enum class ListKind { Representatives, DatabaseInformation };
 void showListWindow(ListKind kind);
-// Tells the user that a part of the program is not available in this version.
-void showNotAvailable(const QString& what);
