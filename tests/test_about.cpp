@@ -239,16 +239,30 @@ TEST_F(AboutTest, SystemInformationRoads)
 
 TEST_F(AboutTest, ShownModallyUntilOk)
 {
-    QString caption;
-    QTimer::singleShot(0, [&] {
-        platform::Form* about = platform::findLoadedForm(QStringLiteral("frmAbout"));
-        ASSERT_NE(about, nullptr);
-        caption = about->windowTitle();
-        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    });
-    showAboutBox();
-    EXPECT_EQ(caption, QStringLiteral("Information on Velquor roller guides  2002 c"));
-    EXPECT_EQ(platform::findLoadedForm(QStringLiteral("frmAbout")), nullptr);
+    // OK is pressed with the mouse, with Enter (the default button) or with
+    // Esc (also the cancel button).
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        QString caption;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            platform::Form* about = platform::findLoadedForm(QStringLiteral("frmAbout"));
+            ASSERT_NE(about, nullptr);
+            caption = about->windowTitle();
+            auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            if (way == 0)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                QTest::keyClick(ok, way == 1 ? Qt::Key_Return : Qt::Key_Escape);
+            closed = platform::findLoadedForm(QStringLiteral("frmAbout")) == nullptr;
+            if (platform::Form* still = platform::findLoadedForm(QStringLiteral("frmAbout")))
+                still->unload();  // the key did nothing: end the modal show
+        });
+        showAboutBox();
+        EXPECT_EQ(caption, QStringLiteral("Information on Velquor roller guides  2002 c"));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("frmAbout")), nullptr);
+    }
 }
 
 } // namespace

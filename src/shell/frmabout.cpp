@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -104,6 +105,15 @@ FrmAbout::FrmAbout()
     placeTwips(cmdSysInfo, 3960, 600, 1245, 345);
     cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK->click();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
 }
 
 void FrmAbout::formLoad() { sSetLayout(); }

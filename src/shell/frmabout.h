@@ -32,6 +32,8 @@ public:
     void cmdSysInfo_Click();
 
 protected:
+    // OK is also the window's cancel button: Esc presses it.
+    void keyPressEvent(QKeyEvent* event) override;
     void formLoad() override;
 
 private:
