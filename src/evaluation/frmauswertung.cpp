@@ -49,8 +49,6 @@ constexpr double kFrameWidth = 2295;
 constexpr double kFrameHeight = 1095;
 constexpr double kNinthFrameHeight = 1215;
 
-// The settings key of each kind of loading (required safety times ten).
-
 // The toolbar, top to bottom.
 constexpr std::array<ToolDesign, 9> kToolDesign = {{
     {"Inhalt", 200, 403, ToolStyle::Normal},
