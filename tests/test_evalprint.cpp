@@ -439,7 +439,8 @@ TEST_F(EvalPrint, EmptyContactLinesStillTakeTheirSixLines)
     testutil::BuildGuard bg(Build::English);
     fillTables(Build::English);
     ASSERT_TRUE(print());
-    const PdfWord* filled = word(testutil::pdfWords(m_pdf), QStringLiteral("Arrangement:"));
+    const auto filledWords = testutil::pdfWords(m_pdf);
+    const PdfWord* filled = word(filledWords, QStringLiteral("Arrangement:"));
     ASSERT_TRUE(filled);
     const double yFilled = filled->yMin;
     gstrKunde.fill(QString());
