@@ -291,6 +291,98 @@ TEST_F(Frame, LeverBeyondTheSingleRangeIsAnOverflow)
     }
 }
 
+// Every sum is rounded to Single after each addition, so the first addition
+// that leaves the range is the error, not a later one: a load that overflows
+// a sum before a row whose force is no number reports Overflow, the same rows
+// the other way round report Type mismatch.
+TEST_F(Frame, TheFirstErrorInRowOrderIsReported)
+{
+    const LoadRow notANumber = load("- Z", "abc", "0", "0", "0");
+    // The special series: a1 40, a2 60, b1 40, b2 10, h1 10, h2 12, AnzR 4, B 20, bI 25.
+    const struct {
+        Arrangement arrangement;
+        const char* tbM;
+        const char* tbN;
+        std::vector<LoadRow> overflowing;  // the last of these rows takes a sum beyond the Single range
+    } cases[] = {
+        // V1 of the cassette at the corner takes the whole force twice.
+        {Arrangement::Four, "200", "100", {load("- Z", "3E+38", "-100", "-50", "0"), load("- Z", "3E+38", "-100", "-50", "0")}},
+        // L = 50: the position at the corner (x' = -20 inside) takes the whole force twice.
+        {Arrangement::TwoOnTwo, "", "100", {load("- Z", "3E+38", "-25", "-50", "0"), load("- Z", "3E+38", "-25", "-50", "0")}},
+        // Twice the lateral share 2.25E+38 of a load beyond the cassettes.
+        {Arrangement::TwoOnOne, "200", "", {load("Y +", "3E+38", "200", "0", "0")}},
+        // The moment term F * x * k2 = 1000 * 3E+37 * 0.04 of MyZ.
+        {Arrangement::One, "", "", {load("Z +", "1000", "3E+37", "0", "0")}},
+        {Arrangement::OnePair, "", "100", {load("Z +", "1000", "3E+37", "0", "0")}},
+        // Twice the lever-rule share of the shoe at the corner (nb = 120).
+        {Arrangement::TwoPairs, "200", "100", {load("- Z", "3E+38", "-100", "-60", "0")}},
+    };
+    for (const auto& c : cases) {
+        const QString form = arrangementInfo(c.arrangement).formName;
+        std::vector<LoadRow> overflowFirst = c.overflowing;
+        overflowFirst.push_back(notANumber);
+        std::vector<LoadRow> mismatchFirst = {notANumber};
+        mismatchFirst.insert(mismatchFirst.end(), c.overflowing.begin(), c.overflowing.end());
+        for (const auto& [rows, expected] : {std::pair{overflowFirst, "Overflow"}, std::pair{mismatchFirst, "Type mismatch"}}) {
+            platform::MessageBox::clearShown();
+            const CalcRun run = calculateLoads(c.arrangement, c.tbM, c.tbN, rows);
+            EXPECT_EQ(run.status, CalcRun::RuntimeError) << qPrintable(form) << " " << expected;
+            ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(form) << " " << expected;
+            EXPECT_EQ(platform::MessageBox::shown()[0].text, QString::fromLatin1(expected)) << qPrintable(form);
+            EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316)) << qPrintable(form);
+            expectResultsUnchanged(qPrintable(form));
+        }
+        // Where the second row overflows, the first alone is in range: the row
+        // after it is the first error.
+        if (c.overflowing.size() > 1) {
+            platform::MessageBox::clearShown();
+            calculateLoads(c.arrangement, c.tbM, c.tbN, {c.overflowing.front(), notANumber});
+            ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(form);
+            EXPECT_EQ(platform::MessageBox::shown()[0].text, "Type mismatch") << qPrintable(form);
+        }
+    }
+}
+
+// Singles formed from the geometry of a size (b2 of the special series or a
+// database row has no length limit) are held to the Single range like every
+// sum: beyond it the calculation stops with Overflow instead of going on with
+// an infinite distance that silently drops a term.
+TEST_F(Frame, SizeGeometryBeyondTheSingleRangeIsAnOverflow)
+{
+    const struct {
+        const char* what;
+        Arrangement arrangement;
+        int field;
+        const char* value;
+        LoadRow row;
+    } cases[] = {
+        // nb = 2 * b2 + n.
+        {"two pairs, nb, Z load", Arrangement::TwoPairs, Geo::b2, "2E+38", load("- Z", "1000", "0", "0", "0")},
+        {"two pairs, nb, Y load", Arrangement::TwoPairs, Geo::b2, "2E+38", load("Y +", "1000", "50", "0", "30")},
+        {"two pairs, nb, negative b2", Arrangement::TwoPairs, Geo::b2, "-2E+38", load("X +", "1000", "0", "0", "0")},
+        // x' = x + (a2 - a1) / 4 for a load at x < 0 (a1 3E+38, a2 1: the shift is -7.5E+37).
+        {"two on two, x'", Arrangement::TwoOnTwo, Geo::a1, "3E+38", load("Y +", "1000", "-3E+38", "0", "0")},
+        // L = (a1 + a2) / 2: the sum a1 + a2 already leaves the range.
+        {"two on two, L", Arrangement::TwoOnTwo, Geo::a2, "3E+38", load("Y +", "1000", "0", "0", "0")},
+    };
+    for (const auto& c : cases) {
+        useSpecialSeriesOnly();
+        if (c.arrangement == Arrangement::TwoOnTwo && c.field == Geo::a1)
+            gstrSonderGeo[Geo::a2] = "1";
+        if (c.field == Geo::a2)
+            gstrSonderGeo[Geo::a1] = "1E+38";
+        gstrSonderGeo[c.field] = QString::fromLatin1(c.value);
+        platform::MessageBox::clearShown();
+        const CalcRun run = calculateLoads(c.arrangement, "200", "100", {c.row});
+        EXPECT_EQ(run.status, CalcRun::RuntimeError) << c.what;
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << c.what;
+        EXPECT_EQ(platform::MessageBox::shown()[0].text, "Overflow") << c.what;
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316)) << c.what;
+        EXPECT_TRUE(run.loads.empty()) << c.what;
+        expectResultsUnchanged(c.what);
+    }
+}
+
 TEST_F(Frame, ErrorInTheSecondBoxKeepsWhatTheFirstWrote)
 {
     gsngDistN = 55.0f;

@@ -316,6 +316,62 @@ TEST_F(SpecialCalc, FieldChecksNameTheFirstFailingField)
     }
 }
 
+// OK takes only load ratings that the results button can compute with: whole
+// newtons (halves to even) within the range of a Long. A rating beyond it is
+// named by OK's field check, as the results button calls it an overflow.
+TEST_F(SpecialCalc, OkTakesTheLoadRatingsTheResultsButtonTakes)
+{
+    struct Case {
+        const char* english;  // the rating in English format
+        bool inRange;
+    };
+    const Case cases[] = {
+        {"2147483647", true},
+        {"2147483647.4", true},     // 2147483647 whole newtons
+        {"2147483647.5", false},    // halves to even: 2147483648
+        {"2147483648", false},
+        {"9999999999", false},
+    };
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        const bool de = b == Build::German;
+        const QLocale::Language lang = de ? QLocale::German : QLocale::English;
+        testutil::LocaleGuard guard(lang);
+        for (int field : {special::fC, special::fCo}) {
+            for (const Case& c : cases) {
+                const QString what = QString::number(field) + QLatin1Char(' ') + QString::fromLatin1(c.english);
+                Fields f = sampleFields(lang);
+                f[static_cast<size_t>(field)] = regional(QString::fromLatin1(c.english), lang);
+
+                platform::MessageBox::clearShown();
+                special::computeResults(f, 4, special::ResultKind::Cassette);
+                const bool resultsOverflow = !shown().empty()
+                    && shown()[0].text == (de ? QStringLiteral("Überlauf") : QStringLiteral("Overflow"));
+                EXPECT_EQ(resultsOverflow, !c.inRange) << qPrintable(what) << " " << messages().toStdString();
+
+                platform::MessageBox::clearShown();
+                const std::optional<int> failed = special::checkFields(f);
+                if (c.inRange) {
+                    EXPECT_FALSE(failed.has_value()) << qPrintable(what) << " " << messages().toStdString();
+                    EXPECT_TRUE(shown().empty()) << qPrintable(what);
+                    continue;
+                }
+                EXPECT_EQ(failed, std::optional<int>(field)) << qPrintable(what);
+                ASSERT_EQ(shown().size(), 1u) << qPrintable(what);
+                const QString label = platform::loadResString(special::kFirstLabelText + field);
+                const QString text = de
+                    ? QStringLiteral("In dem Eingabefeld: \"") + label
+                        + QStringLiteral("\" sind nur Tragzahlen bis 2147483647 N zulässig.\nBitte überprüfen Sie Ihre Eingabe!")
+                    : QStringLiteral("In the input box: \"") + label
+                        + QStringLiteral("\" takes load ratings up to 2147483647 N.\nPlease change your input!");
+                EXPECT_EQ(shown()[0].text, text) << qPrintable(what);
+                EXPECT_EQ(shown()[0].title, de ? QStringLiteral("Datenübernahme abgebrochen") : QStringLiteral("Data storage was stop"));
+                EXPECT_EQ(shown()[0].style, platform::vbCritical);
+            }
+        }
+    }
+}
+
 TEST_F(SpecialCalc, MatrixSizesAndTemplateBearingCounts)
 {
     for (const char* s : {"12", "15", "20", "25", "35", "45"})

@@ -554,6 +554,54 @@ TEST_F(SpecialScreen, OkChecksTakesOverSavesAndReopeningRestoresOrDrops)
     EXPECT_EQ(gstrSonderEingabe.size(), 26);
 }
 
+// A load rating typed beyond what the results button can compute with (it
+// calls 9999999999 an overflow) is named by OK, which puts the focus on it and
+// takes nothing over; the largest rating it computes with is taken.
+TEST_F(SpecialScreen, OkNamesALoadRatingBeyondTheResultsRange)
+{
+    testutil::BuildGuard build(Build::German);
+    testutil::LocaleGuard guard(QLocale::German);
+    FrmSonder* s = open();
+    clickTemplate(s, 2);  // SN4 20
+    QPointer<FrmSonder> alive(s);
+    const struct {
+        int field;
+        const char* label;
+    } ratings[] = {{4, "Tragzahl Dynamisch [C]"}, {5, "Tragzahl Statisch [Co]"}};
+    for (const auto& r : ratings) {
+        QLineEdit* box = s->Tb_Daten[static_cast<size_t>(r.field)];
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("9999999999"));
+        ASSERT_EQ(box->text(), QStringLiteral("9999999999"));
+        platform::MessageBox::clearShown();
+        QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+        ASSERT_FALSE(alive.isNull()) << r.label;
+        ASSERT_EQ(shown().size(), 1u) << r.label;
+        EXPECT_EQ(shown()[0].text, QStringLiteral("In dem Eingabefeld: \"") + QString::fromUtf8(r.label)
+                + QStringLiteral("\" sind nur Tragzahlen bis 2147483647 N zulässig.\nBitte überprüfen Sie Ihre Eingabe!"));
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Datenübernahme abgebrochen"));
+        EXPECT_EQ(QApplication::focusWidget(), box) << r.label;
+        EXPECT_EQ(gintSonder, 0);
+
+        // The results button calls the same rating an overflow.
+        platform::MessageBox::clearShown();
+        QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+        ASSERT_EQ(shown().size(), 1u) << r.label;
+        EXPECT_EQ(shown()[0].text, QStringLiteral("Überlauf"));
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Berechnungsfehler!"));
+
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("2147483647"));
+    }
+    platform::MessageBox::clearShown();
+    QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+    EXPECT_TRUE(shown().empty()) << messages().toStdString();
+    EXPECT_EQ(gintSonder, 1);
+    EXPECT_EQ(gstrSonderTrag.mid(2, 2), (QStringList{"2147483647", "2147483647"}));
+    QApplication::processEvents();
+}
+
 namespace {
 
 // Presses a start-screen toolbar button, and while the modal special-series

@@ -2,7 +2,6 @@
 #include "arrangements/calc_distribution.h"
 
 #include "platform/regional.h"
-#include "platform/vberror.h"
 #include "shell/globals.h"
 #include "shell/loadshare.h"
 
@@ -69,25 +68,6 @@ float verticalShare(VerticalShare share, float F, float u, float v, float U, flo
     return 0.0f;
 }
 
-float checkedSingle(float value)
-{
-    if (!std::isfinite(value))
-        throw platform::VbError::overflow();
-    return value;
-}
-
-void checkSetInRange(const Distribution& distribution, int sizeCount)
-{
-    // A sum that overflowed once stays infinite (or becomes NaN), so checking
-    // the sums after the last load row finds every overflow on the way.
-    for (int i = 1; i <= sizeCount; ++i) {
-        for (float v : distribution.partialSums(i))
-            checkedSingle(v);
-        for (float v : distribution.result(i))
-            checkedSingle(v);
-    }
-}
-
 void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
     std::vector<RowCache>& cache, int sizeCount, int leverField)
 {
@@ -109,7 +89,7 @@ void distributeSet(Distribution& distribution, const std::vector<LoadRow>& rows,
             std::optional<float>& h = leverHeight[static_cast<size_t>(i - 1)];
             if (!h)
                 h = sizeField(i, leverField);
-            const float zLever = checkedSingle(*row.z + *h);
+            const float zLever = platform::singleAdd(*row.z, *h);
             distribution.afterLever(i);
             distribution.add(i, row.values, zLever);
         }

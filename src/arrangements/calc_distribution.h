@@ -8,6 +8,7 @@
 // regional settings the first time they are needed; a conversion error is a
 // platform::VbError for the frame's error handler.
 #include "arrangements/loadcalc.h"
+#include "platform/single.h"
 #include "shell/globals.h"
 
 #include <QString>
@@ -40,6 +41,11 @@ Zone zoneOf(float absU, float halfU, float absV, float halfV);
 // q1: x <= 0, y <= 0; q2: x <= 0, y > 0; q3: x > 0, y <= 0; q4: x > 0, y > 0 (0-based here).
 int quadrantOf(float x, float y);
 
+// Every Single a distribution forms (a partial sum after each addition, a
+// distance or lever formed from the size's geometry, a carriage value) is
+// stored through platform::toSingle or its Single arithmetic: the first
+// operation that leaves the Single range raises Overflow at once, so errors
+// come in the order of the load rows.
 class Distribution {
 public:
     virtual ~Distribution() = default;
@@ -133,14 +139,6 @@ inline const ZTerm* zTerms(const ZTerm (&zonesAB)[2][4][4], Zone zone, int quadr
     }
     return nullptr;
 }
-
-// Single arithmetic that leaves the Single range is the run-time error
-// Overflow (6), never an infinity or NaN that goes on into the results: a
-// value that is not finite raises it.
-float checkedSingle(float value);
-// The partial sums and the values of every size of the set just distributed,
-// checked as above, before any of them is kept.
-void checkSetInRange(const Distribution& distribution, int sizeCount);
 
 } // namespace cassette
 

@@ -147,7 +147,6 @@ CalcRun calculateLoads(Arrangement arrangement, const QString& tbM, const QStrin
 
             distribution->beginSet(sizeCount);
             cassette::distributeSet(*distribution, rows, rowCache, sizeCount, info.leverField);
-            cassette::checkSetInRange(*distribution, sizeCount);
 
             for (int i = 1; i <= sizeCount; ++i) {
                 results.push_back(distribution->result(i));

@@ -1,12 +1,12 @@
 #include "evaluation/evalcalc.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
+#include "platform/single.h"
 #include "platform/vberror.h"
 #include "shell/database.h"
 #include "shell/globals.h"
@@ -23,19 +23,6 @@ float fsngSafety(float c0, float p)
     return c0 / p;
 }
 
-namespace {
-// The smallest double that no longer rounds to a finite Single: FLT_MAX plus
-// half a unit in its last place.
-const double kSingleOverflowEdge = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
-
-float toSingleChecked(double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) >= kSingleOverflowEdge)
-        throw VbError::overflow();
-    return static_cast<float>(v);
-}
-} // namespace
-
 float fsngC(float c, float p, float d, const QString& typR)
 {
     if (p <= 0.0f)
@@ -51,7 +38,7 @@ float fsngC(float c, float p, float d, const QString& typR)
     }
     const double ratio = static_cast<double>(c) / static_cast<double>(p);
     const double life = std::pow(ratio, exponent) * 3.141592 * static_cast<double>(d);
-    return toSingleChecked(life);
+    return platform::toSingle(life);
 }
 
 namespace {

@@ -21,6 +21,7 @@ constexpr int kTitleCalcCancelled = 314;  // "Abbruch der Berechnung"
 constexpr int kTitleCalcError = 316;      // "Berechnungsfehler!"
 constexpr int kTitleTakeOverStopped = 331;
 constexpr int kTextSizeNotInMatrix = 337;
+constexpr int kTextLoadRatingRange = 339;
 
 QString number(int i) { return QString::number(i); }
 
@@ -42,10 +43,19 @@ QString momentPair(int32_t co, int32_t c, float a, float b, float c2, int16_t n)
     return platform::strSng(stat) + QStringLiteral(" / ") + platform::strSng(dyn);
 }
 
-// A load rating as the moment capacity takes it: whole newtons, halves to even.
+} // namespace
+
 int32_t loadRating(const QString& text) { return platform::cLng(platform::cDbl(text)); }
 
-} // namespace
+bool isLoadRating(const QString& text)
+{
+    try {
+        loadRating(text);
+        return true;
+    } catch (const platform::VbError&) {
+        return false;
+    }
+}
 
 bool isMatrixSize(const QString& sizeText)
 {
@@ -172,6 +182,10 @@ std::optional<int> checkFields(const Fields& f)
         } else {
             const std::optional<float> value = singleOf(text);
             ok = value && *value != 0.0f;
+            if (ok && (i == fC || i == fCo) && !isLoadRating(text)) {
+                ok = false;
+                tail = kTextLoadRatingRange;
+            }
         }
         if (!ok) {
             platform::msgBox(loadResString(329) + loadResString(kFirstLabelText + i) + loadResString(tail),

@@ -37,6 +37,13 @@ bool isMatrixSize(const QString& sizeText);
 // the text is no number or the index names no entry.
 std::optional<int> bearingListIndex(const QString& anzR);
 
+// A load rating (C or Co) as the moment capacities take it: whole newtons,
+// halves to even, within the range of a Long. A text that is no number is a
+// type mismatch, a rating beyond that range an overflow.
+int32_t loadRating(const QString& text);
+// Whether a text is a load rating that loadRating takes.
+bool isLoadRating(const QString& text);
+
 // The outer carrying distance a2 from the distances of the bearing rows
 // r1..r4 (row 1 innermost) and the bearing count n.
 float Ber_A2(float r1, float r2, float r3, float r4, int16_t n);
@@ -63,7 +70,8 @@ enum class ResultKind { Cassette, RollerShoe };
 std::array<QString, 5> computeResults(const Fields& fields, int16_t bearings, ResultKind kind);
 
 // OK's checks, field by field from 0 to 23: fields 0 to 3 need two characters,
-// fields 4 to 23 a number other than 0, and the size one of the matrix sizes.
+// fields 4 to 23 a number other than 0, the size one of the matrix sizes, and
+// the load ratings C and Co must be ones the results button computes with.
 // Returns the index of the first failing field after showing its message
 // (which names the field), or none when every field passes.
 std::optional<int> checkFields(const Fields& fields);

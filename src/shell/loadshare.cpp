@@ -1,23 +1,16 @@
 #include "shell/loadshare.h"
 
 #include "platform/messagebox.h"
+#include "platform/single.h"
 #include "platform/vberror.h"
 
 #include <QString>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
-// A double result stored in a Single; a value beyond the Single range is an overflow.
-float toSingle(double value)
-{
-    const float f = static_cast<float>(value);
-    if (std::isinf(f) && !std::isnan(value))
-        throw platform::VbError::overflow();
-    return f;
-}
+using platform::toSingle;
 
 // Rounds to 4 decimals, halves to the even digit, and stores the result as Single.
 float round4(double value)

@@ -74,19 +74,19 @@ public:
         // Each moment term is (F * lever) * k in double, added to its Single sum.
         auto addMoment = [&](Sum which, double termSign, float lever, float k) {
             const double term = termSign * ((F * static_cast<double>(lever)) * static_cast<double>(k));
-            s[which] = static_cast<float>(static_cast<double>(s[which]) + term);
+            s[which] = platform::toSingle(static_cast<double>(s[which]) + term);
         };
         const float signedForce = static_cast<float>(sign) * load.F;
         switch (load.direction) {
         case LoadDirection::ZPlus:
         case LoadDirection::ZMinus:
-            s[SFz] = s[SFz] - signedForce;
+            s[SFz] = platform::singleSub(s[SFz], signedForce);
             addMoment(MxZ, sign, load.y, f.k1);
             addMoment(MyZ, -sign, load.x, f.k2);
             break;
         case LoadDirection::YPlus:
         case LoadDirection::YMinus:
-            s[SFy] = s[SFy] - signedForce;
+            s[SFy] = platform::singleSub(s[SFy], signedForce);
             addMoment(MxY, -sign, zLever, f.k1);
             addMoment(MzY, -sign, load.x, f.k2);
             break;
@@ -103,11 +103,11 @@ public:
     {
         const float* s = at(size);
         auto d = [](float v) { return static_cast<double>(v); };
-        const float mx = static_cast<float>(d(s[MxY]) + d(s[MxZ]));
-        const float my = static_cast<float>(d(s[MyX]) + d(s[MyZ]));
-        const float mz = static_cast<float>(d(s[MzY]) + d(s[MzX]));
-        const float sum = static_cast<float>(d(std::fabs(s[SFy])) + d(std::fabs(s[SFz])));
-        const float p = static_cast<float>(
+        const float mx = platform::toSingle(d(s[MxY]) + d(s[MxZ]));
+        const float my = platform::toSingle(d(s[MyX]) + d(s[MyZ]));
+        const float mz = platform::toSingle(d(s[MzY]) + d(s[MzX]));
+        const float sum = platform::toSingle(d(std::fabs(s[SFy])) + d(std::fabs(s[SFz])));
+        const float p = platform::toSingle(
             d(std::fabs(sum)) + d(std::fabs(mx)) + d(std::fabs(my)) + d(std::fabs(mz)));
         return {mx, my, mz, sum, p};
     }

@@ -70,7 +70,7 @@ constexpr int8_t kXLateral[4][4] = {
 
 inline void addTo(float& sum, int8_t sign, float share)
 {
-    sum = sum + (sign < 0 ? -share : share);
+    sum = platform::singleAdd(sum, sign < 0 ? -share : share);
 }
 
 // Adds one load row to the eight sums of one size.
@@ -168,7 +168,7 @@ public:
         const float* s = at(size);
         std::array<float, 5> r{};
         for (int k = 0; k < 4; ++k)
-            r[k] = std::fabs(s[k]) + std::fabs(s[4 + k]);
+            r[k] = platform::singleAdd(std::fabs(s[k]), std::fabs(s[4 + k]));
         r[4] = gfsngMax4(r[0], r[1], r[2], r[3]);
         return r;
     }
@@ -200,15 +200,15 @@ public:
         // Single before it is quartered. Formed in double it can move x' by one
         // unit in the last place, which flips the zone of a load placed exactly
         // at the end of a cassette (a1 = 1.1, a2 = 15.8, x = 7.9).
-        g.L = checkedSingle((a1 + a2) * 0.5f);
-        g.shift = checkedSingle((a2 - a1) * 0.25f);
+        g.L = platform::singleMul(platform::singleAdd(a1, a2), 0.5f);
+        g.shift = platform::singleMul(platform::singleSub(a2, a1), 0.25f);
         g.ready = true;
     }
 
     void add(int size, const LoadValues& load, float zLever) override
     {
         const SizeGeo& g = m_geo[static_cast<size_t>(size - 1)];
-        const float xMoved = load.x < 0.0f ? load.x + g.shift : load.x - g.shift;
+        const float xMoved = load.x < 0.0f ? platform::singleAdd(load.x, g.shift) : platform::singleSub(load.x, g.shift);
         float* s = at(size);
         addRectangle(s, s + 4, load, zLever, g.L, m_n, xMoved);
     }
@@ -219,7 +219,7 @@ public:
         const float* s = at(size);
         std::array<float, 5> r{};
         for (int k = 0; k < 4; ++k)
-            r[k] = static_cast<float>(
+            r[k] = platform::toSingle(
                 (static_cast<double>(std::fabs(s[k])) + static_cast<double>(std::fabs(s[4 + k]))) * 2.0);
         r[4] = gfsngMax4(r[0], r[1], r[2], r[3]);
         return r;

@@ -143,9 +143,9 @@ public:
                 case S6o: share = gfsngShare6(F, x, 0.0f, m, b1, fZ); break;
                 case S8x: share = gfsngShare8(F, x, m, fZ); break;
                 }
-                const float term = static_cast<float>(row[k].factor) * share;
+                const float term = platform::singleMul(static_cast<float>(row[k].factor), share);
                 float& sum = row[k].pair == PA ? VA[k] : VB[k];
-                sum = sum + term;
+                sum = platform::singleAdd(sum, term);
             }
             break;
         }
@@ -156,13 +156,13 @@ public:
             const float l8 = gfsngShare8(F, x, m, 1);
             const float l9 = gfsngShare9(F, x, m, 1);
             for (int k = 0; k < 4; ++k)
-                VA[k] = VA[k] + R;
+                VA[k] = platform::singleAdd(VA[k], R);
             const int inside = std::fabs(x) > halfM ? 0 : 1;
             for (const YTerm& t : kYTable[inside][q]) {
                 const float l = t.share == L7 ? l7 : (t.share == L8 ? l8 : l9);
-                const float term = 2.0f * l;
-                HA[t.support] = HA[t.support] + term;
-                HB[t.support] = HB[t.support] + term;
+                const float term = platform::singleMul(2.0f, l);
+                HA[t.support] = platform::singleAdd(HA[t.support], term);
+                HB[t.support] = platform::singleAdd(HB[t.support], term);
             }
             break;
         }
@@ -172,17 +172,17 @@ public:
             const float M = gfsngShare11(F, zLever, m, 1);
             const XRow& row = kXTable[q];
             if (std::fabs(y) > halfB) {
-                const float term = 2.0f * W;
+                const float term = platform::singleMul(2.0f, W);
                 for (int k : row.lateral) {
-                    HA[k] = HA[k] + term;
-                    HB[k] = HB[k] + term;
+                    HA[k] = platform::singleAdd(HA[k], term);
+                    HB[k] = platform::singleAdd(HB[k], term);
                 }
             }
-            const float twoM = 2.0f * M;
+            const float twoM = platform::singleMul(2.0f, M);
             for (int k : row.verticalA)
-                VA[k] = VA[k] + twoM;
+                VA[k] = platform::singleAdd(VA[k], twoM);
             for (int k : row.verticalB)
-                VB[k] = VB[k] - twoM;
+                VB[k] = platform::singleSub(VB[k], twoM);
             break;
         }
         case LoadDirection::None:
@@ -196,8 +196,8 @@ public:
         const float* s = at(size);
         std::array<float, 5> r{};
         for (int k = 0; k < 4; ++k) {
-            const float a = std::fabs(s[k]) + std::fabs(s[4 + k]);
-            const float b = std::fabs(s[8 + k]) + std::fabs(s[12 + k]);
+            const float a = platform::singleAdd(std::fabs(s[k]), std::fabs(s[4 + k]));
+            const float b = platform::singleAdd(std::fabs(s[8 + k]), std::fabs(s[12 + k]));
             r[k] = a > b ? a : b;
         }
         r[4] = gfsngMax4(r[0], r[1], r[2], r[3]);

@@ -81,7 +81,7 @@ struct ShoeSums {
 // sum + term, formed in double and stored as Single.
 inline void addTo(float& sum, double term)
 {
-    sum = static_cast<float>(static_cast<double>(sum) + term);
+    sum = platform::toSingle(static_cast<double>(sum) + term);
 }
 
 class TwoPairsDistribution final : public cassette::Distribution {
@@ -94,13 +94,14 @@ public:
         m_nb.assign(static_cast<size_t>(sizes), std::nullopt);
     }
 
-    // nb = 2 * b2 + n of the size, read right after z'.
+    // nb = 2 * b2 + n of the size, read right after z'; a b2 that takes it
+    // beyond the Single range is an overflow, not an infinite rail distance
+    // over which every share of it would vanish.
     void afterLever(int size) override
     {
         std::optional<float>& nb = m_nb[static_cast<size_t>(size - 1)];
         if (!nb)
-            nb = static_cast<float>(2.0 * static_cast<double>(cassette::sizeField(size, Geo::b2))
-                + static_cast<double>(m_n));
+            nb = platform::singleAdd(platform::singleMul(2.0f, cassette::sizeField(size, Geo::b2)), m_n);
     }
 
     void add(int size, const LoadValues& load, float zLever) override
@@ -191,8 +192,8 @@ public:
         const ShoeSums& s = m_sums[static_cast<size_t>(size - 1)];
         std::array<float, 5> r{};
         for (int k = 0; k < 4; ++k) {
-            const float t1 = std::fabs(s.v1[k]) + std::fabs(s.l1[k]);
-            const float t2 = std::fabs(s.v2[k]) + std::fabs(s.l2[k]);
+            const float t1 = platform::singleAdd(std::fabs(s.v1[k]), std::fabs(s.l1[k]));
+            const float t2 = platform::singleAdd(std::fabs(s.v2[k]), std::fabs(s.l2[k]));
             r[static_cast<size_t>(k)] = t2 > t1 ? t2 : t1;
         }
         r[4] = gfsngMax4(r[0], r[1], r[2], r[3]);
