@@ -50,7 +50,7 @@ FrmKommentar::FrmKommentar()
         box->setObjectName(QStringLiteral("tbKunde%1").arg(i));
         box->setProperty("Index", static_cast<int>(i));
         placeTwips(box, 0, 240.0 * static_cast<double>(i), kBoxWidth, 255);
-        box->setMaxLength(kMaxLength);
+        platform::setTypingLimit(*box, kMaxLength);
         box->setFont(font);
         box->setFrame(false);
         const bool locked = i < 4;
@@ -118,8 +118,13 @@ void FrmKommentar::sSetLayout()
 {
     try {
         setWindowTitle(windowCaption(100));
-        for (size_t i = 0; i < tbKunde.size(); ++i)
-            tbKunde[i]->setText(gfstrSetText(gintEdition, kPrefillTexts[i]));
+        // A prefilled line stands whole, also beyond the 50 characters the
+        // user can type: cut, it would be printed cut, and a cut e-mail line
+        // would no longer be known as the prefill.
+        for (size_t i = 0; i < tbKunde.size(); ++i) {
+            platform::setBoxText(*tbKunde[i], gfstrSetText(gintEdition, kPrefillTexts[i]));
+            tbKunde[i]->setCursorPosition(0);
+        }
         setWindowIcon(editionIcon());
     } catch (const platform::VbError& e) {
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));
