@@ -176,6 +176,31 @@ TEST_F(ContactEntry, EveryOpeningStartsFromThePrefill)
     again->unload();
 }
 
+TEST_F(ContactEntry, PastedDroppedOrComposedTextComesWithoutControlCharacters)
+{
+    // A tab or a line break in a contact line would move the columns of the
+    // text export and give the printed contact block a seventh line.
+    const QString mail = platform::loadResString(168);
+    for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+        SCOPED_TRACE(testutil::routeName(by));
+        FrmKommentar* f = open();
+        f->tbKunde[4]->clear();
+        testutil::pasteInto(f->tbKunde[4], QStringLiteral("a\tb\r\nc"), by);
+        EXPECT_EQ(f->tbKunde[4]->text(), QStringLiteral("abc"));
+        EXPECT_FALSE(f->tbKunde[4]->property("pasteMenuMissing").toBool());
+        f->tbKunde[5]->end(false);
+        testutil::pasteInto(f->tbKunde[5], QStringLiteral("\tX"), by);
+        EXPECT_EQ(f->tbKunde[5]->text(), mail + QStringLiteral("X"));
+        // The locked lines take nothing.
+        f->tbKunde[1]->end(false);
+        testutil::pasteInto(f->tbKunde[1], QStringLiteral("SX\tEVIL"), by);
+        EXPECT_EQ(f->tbKunde[1]->text(), platform::loadResString(119));
+        f->cmdOK_Click();
+        EXPECT_EQ(gstrKunde[4], QStringLiteral("abc"));
+        EXPECT_EQ(gstrKunde[5], mail + QStringLiteral("X"));
+    }
+}
+
 TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTypingIsHeldToFifty)
 {
     const QString company = QStringLiteral("Customer Machine Building and Automation Systems Ltd & Co KG");

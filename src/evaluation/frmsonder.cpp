@@ -314,6 +314,8 @@ FrmSonder::FrmSonder()
             return KeyVerdict::Pass;
         },
         [this] { focusNextChild(); }, this);
+    // The text fields take dropped text (without control characters).
+    m_keyFilter->takeDropsInto([this](QObject* target) { return numericFieldIndex(target) < 0; });
     for (QWidget* w : order) {
         w->installEventFilter(m_keyFilter);
         w->installEventFilter(this);

@@ -85,9 +85,11 @@ FrmKommentar::FrmKommentar()
     setTabOrder(cmdOK, cmdExit);
 
     // Enter in a line moves on to the next one (from the last one to OK).
+    // The lines take any text but control characters, also pasted or dropped.
     m_keyFilter = new ZeroKeyFilter(
         [](QObject*, QChar c) { return c.unicode() == kEnter ? KeyVerdict::NextField : KeyVerdict::Pass; },
         [this] { nextField(); }, this);
+    m_keyFilter->takeDropsInto([](QObject*) { return true; });
     for (QLineEdit* box : tbKunde)
         box->installEventFilter(m_keyFilter);
 
