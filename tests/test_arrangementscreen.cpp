@@ -1053,6 +1053,42 @@ TEST_F(ScreenTest, PastedDistancesGoThroughTheKeyFilter)
     }
 }
 
+TEST_F(ScreenTest, DistancesTakeTextFromEveryOtherRouteThroughTheKeyFilter)
+{
+    testutil::LocaleGuard lg(QLocale::English);
+    ArrangementScreen* s = openScreen(Arrangement::Four);
+    using testutil::PasteBy;
+    // Read as 500 mm, "5e2" would be a distance the user never typed.
+    const struct {
+        bool m;
+        PasteBy by;
+        QString text;
+        QString result;
+    } cases[] = {
+        {true, PasteBy::MiddleClick, QStringLiteral("5e2"), QStringLiteral("502")},
+        {true, PasteBy::InputMethod, QStringLiteral("-5e2"), QStringLiteral("0502")},
+        {false, PasteBy::InputMethod, QStringLiteral("abc"), QStringLiteral("000")},
+        {false, PasteBy::InputMethod, QStringLiteral("\uFF15\uFF10\uFF10"), QStringLiteral("000")},  // full-width
+        {false, PasteBy::InputMethod, QStringLiteral("12.5"), QStringLiteral("12.5")},
+        {true, PasteBy::MiddleClick, QStringLiteral("1\t2\r\n"), QStringLiteral("12")},
+        {true, PasteBy::CtrlV, QStringLiteral("500"), QStringLiteral("0")},
+        {true, PasteBy::Drop, QStringLiteral("500"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << testutil::routeName(c.by) << " " << c.text.toStdString());
+        QLineEdit* box = c.m ? s->tbM() : s->tbN();
+        box->clear();
+        testutil::pasteInto(box, c.text, c.by);
+        EXPECT_EQ(box->text(), c.result);
+    }
+    // One key that types several characters (a compose sequence) types each through the filter.
+    s->tbM()->clear();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("5e2"));
+    QCoreApplication::sendEvent(s->tbM(), &key);
+    EXPECT_EQ(s->tbM()->text(), QStringLiteral("502"));
+    closeAllForms();
+}
+
 TEST_F(ScreenTest, CustomerEditionTakesCaptionAndColoursFromTheSettings)
 {
     // (The start screen that closing a screen opens reads edition and settings anew.)

@@ -175,3 +175,61 @@ TEST_F(ContactEntry, EveryOpeningStartsFromThePrefill)
     EXPECT_EQ(again->tbKunde[4]->text(), platform::loadResString(122));
     again->unload();
 }
+
+TEST_F(ContactEntry, PastedDroppedOrComposedTextComesWithoutControlCharacters)
+{
+    // A tab or a line break in a contact line would move the columns of the
+    // text export and give the printed contact block a seventh line.
+    const QString mail = platform::loadResString(168);
+    for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+        SCOPED_TRACE(testutil::routeName(by));
+        FrmKommentar* f = open();
+        f->tbKunde[4]->clear();
+        testutil::pasteInto(f->tbKunde[4], QStringLiteral("a\tb\r\nc"), by);
+        EXPECT_EQ(f->tbKunde[4]->text(), QStringLiteral("abc"));
+        EXPECT_FALSE(f->tbKunde[4]->property("pasteMenuMissing").toBool());
+        f->tbKunde[5]->end(false);
+        testutil::pasteInto(f->tbKunde[5], QStringLiteral("\tX"), by);
+        EXPECT_EQ(f->tbKunde[5]->text(), mail + QStringLiteral("X"));
+        // The locked lines take nothing.
+        f->tbKunde[1]->end(false);
+        testutil::pasteInto(f->tbKunde[1], QStringLiteral("SX\tEVIL"), by);
+        EXPECT_EQ(f->tbKunde[1]->text(), platform::loadResString(119));
+        f->cmdOK_Click();
+        EXPECT_EQ(gstrKunde[4], QStringLiteral("abc"));
+        EXPECT_EQ(gstrKunde[5], mail + QStringLiteral("X"));
+    }
+}
+
+TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTypingIsHeldToFifty)
+{
+    const QString company = QStringLiteral("Customer Machine Building and Automation Systems Ltd & Co KG");
+    const QString mail = QStringLiteral("engineering.department.roller-guides@customer-example.com");
+    ASSERT_GT(company.size(), 50);
+    ASSERT_GT(mail.size(), 50);
+    customerSettings({"118", "119", "120", "121", "122", "168"}, {company, "Road 2", "Town", "Tel 1", "Fax 2", mail});
+    FrmKommentar* f = open();
+    EXPECT_EQ(f->tbKunde[0]->text(), company);
+    EXPECT_EQ(f->tbKunde[5]->text(), mail);
+    f->cmdOK_Click();
+    // Printed whole; the e-mail line left as prefilled is stored empty.
+    EXPECT_EQ(gstrKunde[0], company);
+    EXPECT_EQ(gstrKunde[5], QString());
+
+    // What the user types is held to 50 characters, also in a line that was longer.
+    f = open();
+    const QString typed(60, QLatin1Char('x'));
+    f->tbKunde[4]->setFocus();
+    f->tbKunde[4]->selectAll();
+    QTest::keyClicks(f->tbKunde[4], typed);
+    EXPECT_EQ(f->tbKunde[4]->text(), typed.left(50));
+    f->tbKunde[5]->setFocus();
+    f->tbKunde[5]->end(false);
+    QTest::keyClick(f->tbKunde[5], Qt::Key_Backspace);
+    QTest::keyClicks(f->tbKunde[5], QStringLiteral("mn"));
+    EXPECT_EQ(f->tbKunde[5]->text(), mail.chopped(1));
+    f->tbKunde[5]->selectAll();
+    QTest::keyClicks(f->tbKunde[5], typed);
+    EXPECT_EQ(f->tbKunde[5]->text(), typed.left(50));
+    f->unload();
+}

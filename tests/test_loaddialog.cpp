@@ -169,6 +169,34 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
     d->cmdExit_Click();
 }
 
+TEST_F(LoadDialog, MiddleClickAndInputMethodTextGoThroughTheKeyFilter)
+{
+    using testutil::PasteBy;
+    const struct {
+        QLocale::Language lang;
+        int box;
+        PasteBy by;
+        QString text;
+        QString result;
+    } cases[] = {
+        {QLocale::English, 0, PasteBy::InputMethod, QStringLiteral("-5e2"), QStringLiteral("0502")},  // no minus in the force box
+        {QLocale::English, 1, PasteBy::InputMethod, QStringLiteral("-5e2"), QStringLiteral("-502")},
+        {QLocale::German, 2, PasteBy::InputMethod, QStringLiteral("1,5\uFF12"), QStringLiteral("1,50")},  // a full-width 2
+        {QLocale::German, 0, PasteBy::MiddleClick, QStringLiteral("-1.5e3"), QStringLiteral("010503")},
+        {QLocale::English, 2, PasteBy::MiddleClick, QStringLiteral("-12.5\t\n"), QStringLiteral("-12.5")},
+        {QLocale::English, 1, PasteBy::Drop, QStringLiteral("12"), QString()},
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard lg(c.lang);
+        SCOPED_TRACE(testing::Message() << testutil::routeName(c.by) << " " << c.text.toStdString());
+        DialogEingabe* d = open(QStringLiteral("- Z"));
+        QLineEdit* box = d->tbKrfXYZ(c.box);
+        testutil::pasteInto(box, c.text, c.by);
+        EXPECT_EQ(box->text(), c.result);
+        d->cmdExit_Click();
+    }
+}
+
 TEST_F(LoadDialog, PastedTextGoesThroughTheKeyFilter)
 {
     const struct {

@@ -541,6 +541,22 @@ TEST_F(PrintManager, ContactBoxesKeepTheSharedContactLinesInStep)
     EXPECT_EQ(a->tbKunde[4]->text(), QString());
 }
 
+TEST_F(PrintManager, ContactBoxesTakePastedOrDroppedTextWithoutControlCharacters)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    FrmFormular* a = m->reports()[0];
+    for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+        SCOPED_TRACE(testutil::routeName(by));
+        a->tbKunde[2]->clear();
+        testutil::pasteInto(a->tbKunde[2], QStringLiteral("a\tb\r\nc"), by);
+        EXPECT_EQ(a->tbKunde[2]->text(), QStringLiteral("abc"));
+        EXPECT_FALSE(a->tbKunde[2]->property("pasteMenuMissing").toBool());
+        // The shared lines follow, without the tab and the line break.
+        EXPECT_EQ(gstrKunde[2], QStringLiteral("abc"));
+    }
+}
+
 TEST_F(PrintManager, ClosingTheEvaluationClosesThePrintManager)
 {
     struct Way {

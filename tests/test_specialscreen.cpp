@@ -324,6 +324,57 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
     }
 }
 
+TEST_F(SpecialScreen, TextReachingTheFieldsOtherThanByTypingGoesThroughTheirFilters)
+{
+    testutil::LocaleGuard guard(QLocale::English);
+    FrmSonder* s = open();
+    using testutil::PasteBy;
+    // The text fields take any text but control characters: a tab would move
+    // the columns of the text export, a line break would start a new row.
+    for (int field : {0, 2, 3, 22, 23}) {
+        QLineEdit* box = s->Tb_Daten[static_cast<size_t>(field)];
+        for (PasteBy by : testutil::kEveryPasteRoute) {
+            SCOPED_TRACE(testing::Message() << "field " << field << ", " << testutil::routeName(by));
+            box->clear();
+            testutil::pasteInto(box, QStringLiteral("SX\tEVIL"), by);
+            EXPECT_EQ(box->text(), QStringLiteral("SXEVIL"));
+            EXPECT_FALSE(box->property("pasteMenuMissing").toBool());
+            box->clear();
+            testutil::pasteInto(box, QStringLiteral("a\tb\r\nc"), by);
+            EXPECT_EQ(box->text(), QStringLiteral("abc"));
+        }
+    }
+
+    // The number fields take it as if it were typed, character by character;
+    // Ctrl+V types "0" there, and nothing is dropped into them.
+    const struct {
+        int field;  // 24 and up: the row distances
+        PasteBy by;
+        QString text;
+        QString result;
+    } numbers[] = {
+        {8, PasteBy::MiddleClick, QStringLiteral("-3000"), QStringLiteral("03000")},
+        {8, PasteBy::InputMethod, QStringLiteral("-5e2"), QStringLiteral("0502")},
+        {4, PasteBy::InputMethod, QStringLiteral("abc"), QStringLiteral("000")},
+        {4, PasteBy::InputMethod, QStringLiteral("\uFF14\uFF15"), QStringLiteral("00")},  // full-width digits
+        {5, PasteBy::MiddleClick, QStringLiteral("4\t500\n"), QStringLiteral("4500")},
+        {1, PasteBy::InputMethod, QStringLiteral("20"), QStringLiteral("20")},
+        {24, PasteBy::InputMethod, QStringLiteral("5e"), QStringLiteral("50")},
+        {25, PasteBy::MiddleClick, QStringLiteral("-12"), QStringLiteral("012")},
+        {8, PasteBy::CtrlV, QStringLiteral("-3000"), QStringLiteral("0")},
+        {8, PasteBy::Drop, QStringLiteral("-3000"), QString()},
+    };
+    for (const auto& c : numbers) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << ", " << testutil::routeName(c.by) << " "
+                                        << c.text.toStdString());
+        QLineEdit* box = c.field < special::kFieldCount ? s->Tb_Daten[static_cast<size_t>(c.field)]
+                                                        : s->Tb_Rollen[static_cast<size_t>(c.field - special::kFieldCount)];
+        box->clear();
+        testutil::pasteInto(box, c.text, c.by);
+        EXPECT_EQ(box->text(), c.result);
+    }
+}
+
 TEST_F(SpecialScreen, BearingCountOpensTheRows)
 {
     FrmSonder* s = open();

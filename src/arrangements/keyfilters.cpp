@@ -5,12 +5,16 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <memory>
 
+#include "platform/clipboard.h"
 #include "platform/regional.h"
 
 namespace {
@@ -91,14 +95,22 @@ QString ZeroKeyFilter::filteredText(QObject* target, const QString& text) const
     return out;
 }
 
+void ZeroKeyFilter::takeDropsInto(std::function<bool(QObject*)> boxes) { m_takesDrops = std::move(boxes); }
+
+void ZeroKeyFilter::typeText(QLineEdit* edit, const QString& text) const
+{
+    if (!edit->isReadOnly())
+        edit->insert(filteredText(edit, text));
+}
+
 void ZeroKeyFilter::paste(QLineEdit* edit) const
 {
-    if (!edit || edit->isReadOnly())
+    if (!edit)
         return;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString text = clipboard ? clipboard->text() : QString();
     if (!text.isEmpty())
-        edit->insert(filteredText(edit, text));
+        typeText(edit, text);
 }
 
 QMenu* ZeroKeyFilter::contextMenu(QLineEdit* edit) const
@@ -122,7 +134,7 @@ bool ZeroKeyFilter::eventFilter(QObject* watched, QEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        break;
+        return keyPress(watched, edit, *static_cast<QKeyEvent*>(event));
     case QEvent::ContextMenu:
         if (edit) {
             const std::unique_ptr<QMenu> menu(contextMenu(edit));
@@ -130,32 +142,94 @@ bool ZeroKeyFilter::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    case QEvent::MouseButtonRelease: {
+        // A middle click pastes the primary selection where the desktop has one.
+        if (!edit || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+            return false;
+        const std::optional<QString> selection = platform::primarySelection();
+        if (!selection)
+            return false;
+        if (!selection->isEmpty() && !edit->isReadOnly()) {
+            edit->deselect();
+            typeText(edit, *selection);
+        }
+        return true;
+    }
+    case QEvent::InputMethod:
+        // What an input method commits is typed through the rule; the text it
+        // is still composing is not in the box yet.
+        if (edit) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            const QString commit = edit->isReadOnly() ? QString() : filteredText(edit, input->commitString());
+            input->setCommitString(commit, input->replacementStart(), input->replacementLength());
+        }
+        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
+        return edit && !(m_takesDrops && m_takesDrops(edit));
     case QEvent::Drop:
-        return edit != nullptr;
+        if (!edit)
+            return false;
+        if (!(m_takesDrops && m_takesDrops(edit)))
+            return true;
+        return drop(edit, *static_cast<QDropEvent*>(event));
     default:
         return false;
     }
-    auto* key = static_cast<QKeyEvent*>(event);
+}
+
+bool ZeroKeyFilter::drop(QLineEdit* edit, QDropEvent& event) const
+{
+    const QMimeData* data = event.mimeData();
+    if (!data || !data->hasText())
+        return false;
+    const QString text = data->text();
+    const QString clean = filteredText(edit, text);
+    if (clean == text)
+        return false;
+    // The box itself takes a copy of the drop that carries the text without
+    // its control characters (handed straight to it: the application routes
+    // drop events only to the target of the drag under way).
+    QMimeData cleanData;
+    cleanData.setText(clean);
+    QDropEvent copy(event.position(), event.possibleActions(), &cleanData, event.buttons(), event.modifiers());
+    copy.setDropAction(event.dropAction());
+    static_cast<QObject*>(edit)->event(&copy);
+    event.setDropAction(copy.dropAction());
+    event.setAccepted(copy.isAccepted());
+    return true;
+}
+
+bool ZeroKeyFilter::keyPress(QObject* watched, QLineEdit* edit, const QKeyEvent& key) const
+{
     // Alt with a letter or digit is an access key. One that no menu or button
     // took types nothing: without this the box would type the letter, or the
     // rule a "0" (Alt+F in a box holding 15 would leave 150). Ctrl+Alt is
     // AltGr on some keyboards and types its character as usual.
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty())
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key.text().isEmpty())
         return true;
-    const QChar c = typedChar(*key);
+    const QChar c = typedChar(key);
     if (c.isNull()) {
-        // Shift+Insert pastes without typing a character. (Ctrl+V types
-        // character 22, which the rule itself decides on.)
-        if (edit && key->matches(QKeySequence::Paste)) {
+        // Shift+Insert pastes without typing a character.
+        if (edit && key.matches(QKeySequence::Paste)) {
             paste(edit);
             return true;
         }
         return false;
     }
-    switch (m_rule(watched, c)) {
+    // One key that types several characters types each through the rule.
+    if (edit && key.text().toUcs4().size() > 1) {
+        typeText(edit, key.text());
+        return true;
+    }
+    const KeyVerdict verdict = m_rule(watched, c);
+    // Ctrl+V types character 22: where the rule takes it, it pastes.
+    if (edit && verdict == KeyVerdict::Pass && key.matches(QKeySequence::Paste)) {
+        paste(edit);
+        return true;
+    }
+    switch (verdict) {
     case KeyVerdict::Pass:
         return false;
     case KeyVerdict::NextField:

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDropEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -38,16 +39,25 @@ QChar typedChar(const QKeyEvent& event);
 // swallows the key; "NextField" calls `nextField` and swallows the key.
 // Watched widgets that are no line edits only react to NextField. Alt with a
 // character key that no menu or button took as its access key types nothing.
+// A rule that passes every key makes a free-text box, which the filter keeps
+// free of control characters.
 //
-// Text can also reach a line edit without a character key: Shift+Insert and
-// the context menu's Paste. Both go through the same rule, character by
-// character, as if the text were typed (see `filteredText`); text dropped
-// with the mouse is not taken.
+// Text also reaches a line edit other than by one character key: pasted by
+// Ctrl+V (where the rule passes its character 22; where it turns it into "0",
+// Ctrl+V types that "0"), Shift+Insert, the context menu's Paste or a middle
+// click (the primary selection), committed by an input method, or typed as
+// several characters by one key. All of it goes through the same rule,
+// character by character, as if it were typed (see `filteredText`). Text
+// dropped with the mouse is refused, except in the boxes named by
+// `takeDropsInto`, which take it without its control characters.
 class ZeroKeyFilter : public QObject {
     Q_OBJECT
 public:
     using Rule = std::function<KeyVerdict(QObject* target, QChar c)>;
     ZeroKeyFilter(Rule rule, std::function<void()> nextField, QObject* parent);
+
+    // The free-text boxes that take dropped text (none unless set).
+    void takeDropsInto(std::function<bool(QObject* target)> boxes);
 
     // The text typing `text` into `target` would leave: allowed characters
     // stay, the others become "0"; line breaks and other control characters
@@ -63,6 +73,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPress(QObject* watched, QLineEdit* edit, const QKeyEvent& key) const;
+    bool drop(QLineEdit* edit, QDropEvent& event) const;
+    // Inserts `text` through the rule as if it were typed at the cursor.
+    void typeText(QLineEdit* edit, const QString& text) const;
+
     Rule m_rule;
     std::function<void()> m_nextField;
+    std::function<bool(QObject*)> m_takesDrops;
 };

@@ -192,13 +192,8 @@ FrmSonder::FrmSonder()
         QLineEdit* box = inputBox(Frame1, QStringLiteral("Tb_Daten%1").arg(i), true);
         placeTwips(box, x + kLabelWidth + 60, y, kBoxWidth, kBoxHeight);
         const FieldDesign& design = kFields[static_cast<size_t>(i)];
-        box->setMaxLength(design.maxLength);
+        platform::setTypingLimit(*box, design.maxLength);
         box->setText(QString::fromLatin1(design.startText));
-        // Once the user edits a text put in longer than the limit, typing is
-        // held to the limit again (a longer text is not cut).
-        connect(box, &QLineEdit::textEdited, this, [box, limit = design.maxLength](const QString& text) {
-            box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
-        });
         Tb_Daten[static_cast<size_t>(i)] = box;
     }
     const double countTop = 30 + kRowPitch * (special::kFieldCount - kLeftColumnFields);
@@ -319,6 +314,8 @@ FrmSonder::FrmSonder()
             return KeyVerdict::Pass;
         },
         [this] { focusNextChild(); }, this);
+    // The text fields take dropped text (without control characters).
+    m_keyFilter->takeDropsInto([this](QObject* target) { return numericFieldIndex(target) < 0; });
     for (QWidget* w : order) {
         w->installEventFilter(m_keyFilter);
         w->installEventFilter(this);
@@ -459,7 +456,6 @@ void FrmSonder::putFieldText(int i, const QString& text)
     // A stored template or the saved inputs stand whole (a cut-off number
     // would silently be another number), shown from their start.
     QLineEdit* box = Tb_Daten[static_cast<size_t>(i)];
-    box->setMaxLength(kFields[static_cast<size_t>(i)].maxLength);
     platform::setBoxText(*box, text);
     box->setCursorPosition(0);
 }

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPalette>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -86,10 +87,24 @@ QString labelText(QString text)
     return text;
 }
 
+namespace {
+constexpr char kTypingLimit[] = "typingLimit";
+} // namespace
+
+void setTypingLimit(QLineEdit& box, int limit)
+{
+    box.setProperty(kTypingLimit, limit);
+    box.setMaxLength(limit);
+    QObject::connect(&box, &QLineEdit::textEdited, &box, [&box, limit](const QString& text) {
+        box.setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    });
+}
+
 void setBoxText(QLineEdit& box, const QString& text)
 {
-    if (text.size() > box.maxLength())
-        box.setMaxLength(static_cast<int>(text.size()));
+    const QVariant limit = box.property(kTypingLimit);
+    const int typing = limit.isValid() ? limit.toInt() : box.maxLength();
+    box.setMaxLength(std::max(typing, static_cast<int>(text.size())));
     box.setText(text);
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "arrangements/arrangementpicture.h"
+#include "arrangements/keyfilters.h"
 #include "platform/resources.h"
 #include "platform/units.h"
 #include "platform/widgetutil.h"
@@ -123,6 +124,12 @@ FrmFormular::FrmFormular()
         connect(box, &QLineEdit::textEdited, this, [this] { copyContactLines(); });
         tbKunde[i] = box;
     }
+    // The contact lines take any text but control characters: pasted or
+    // dropped text comes without its tabs and line breaks.
+    auto* textFilter = new ZeroKeyFilter([](QObject*, QChar) { return KeyVerdict::Pass; }, {}, this);
+    textFilter->takeDropsInto([](QObject*) { return true; });
+    for (QLineEdit* box : tbKunde)
+        box->installEventFilter(textFilter);
 
     Picture1 = new QLabel(canvas);
     Picture1->setObjectName(QStringLiteral("Picture1"));

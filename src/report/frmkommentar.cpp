@@ -50,7 +50,7 @@ FrmKommentar::FrmKommentar()
         box->setObjectName(QStringLiteral("tbKunde%1").arg(i));
         box->setProperty("Index", static_cast<int>(i));
         placeTwips(box, 0, 240.0 * static_cast<double>(i), kBoxWidth, 255);
-        box->setMaxLength(kMaxLength);
+        platform::setTypingLimit(*box, kMaxLength);
         box->setFont(font);
         box->setFrame(false);
         const bool locked = i < 4;
@@ -85,9 +85,11 @@ FrmKommentar::FrmKommentar()
     setTabOrder(cmdOK, cmdExit);
 
     // Enter in a line moves on to the next one (from the last one to OK).
+    // The lines take any text but control characters, also pasted or dropped.
     m_keyFilter = new ZeroKeyFilter(
         [](QObject*, QChar c) { return c.unicode() == kEnter ? KeyVerdict::NextField : KeyVerdict::Pass; },
         [this] { nextField(); }, this);
+    m_keyFilter->takeDropsInto([](QObject*) { return true; });
     for (QLineEdit* box : tbKunde)
         box->installEventFilter(m_keyFilter);
 
@@ -118,8 +120,13 @@ void FrmKommentar::sSetLayout()
 {
     try {
         setWindowTitle(windowCaption(100));
-        for (size_t i = 0; i < tbKunde.size(); ++i)
-            tbKunde[i]->setText(gfstrSetText(gintEdition, kPrefillTexts[i]));
+        // A prefilled line stands whole, also beyond the 50 characters the
+        // user can type: cut, it would be printed cut, and a cut e-mail line
+        // would no longer be known as the prefill.
+        for (size_t i = 0; i < tbKunde.size(); ++i) {
+            platform::setBoxText(*tbKunde[i], gfstrSetText(gintEdition, kPrefillTexts[i]));
+            tbKunde[i]->setCursorPosition(0);
+        }
         setWindowIcon(editionIcon());
     } catch (const platform::VbError& e) {
         platform::msgBox(e.description(), platform::vbCritical, QStringLiteral("sSetLayout!"));

@@ -7,6 +7,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -26,6 +30,7 @@
 #include "platform/filedialog.h"
 #include "platform/printer.h"
 #include "platform/vberror.h"
+#include "platform/clipboard.h"
 #include "shell/globals.h"
 
 namespace testutil {
@@ -217,13 +222,71 @@ QString shownMessages()
     return out;
 }
 
+const char* routeName(PasteBy by)
+{
+    switch (by) {
+    case PasteBy::ShiftInsert:
+        return "Shift+Insert";
+    case PasteBy::ContextMenu:
+        return "context menu";
+    case PasteBy::CtrlV:
+        return "Ctrl+V";
+    case PasteBy::MiddleClick:
+        return "middle click";
+    case PasteBy::Drop:
+        return "drop";
+    case PasteBy::InputMethod:
+        return "input method";
+    }
+    return "?";
+}
+
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by)
 {
     QGuiApplication::clipboard()->setText(text);
     edit->setFocus();
-    if (by == PasteBy::ShiftInsert) {
+    // The middle click and the drop land beyond the end of the box's text.
+    const QPoint cursorAt(edit->width() - 3, edit->height() / 2);
+    switch (by) {
+    case PasteBy::ShiftInsert:
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
         return;
+    case PasteBy::CtrlV: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QCoreApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QCoreApplication::sendEvent(edit, &release);
+        return;
+    }
+    case PasteBy::MiddleClick: {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool desktopSelection = clipboard->supportsSelection();
+        if (desktopSelection)
+            clipboard->setText(text, QClipboard::Selection);
+        else
+            platform::setPrimarySelectionForTest(text);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, cursorAt);
+        platform::setPrimarySelectionForTest(std::nullopt);
+        return;
+    }
+    case PasteBy::Drop: {
+        // As a drag brings it: the drop reaches a box only when the box took the drag's entering.
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(cursorAt, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(cursorAt), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        return;
+    }
+    case PasteBy::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+        return;
+    }
+    case PasteBy::ContextMenu:
+        break;
     }
     // The menu runs its own loop: choose Paste from inside it.
     bool chosen = false;

@@ -75,10 +75,26 @@ void setSafetySettings();
 // Unloads every loaded window, also one that another window's unload opens
 // (closing an arrangement screen opens a new start screen).
 void closeAllForms();
-// The two ways text is pasted into a box without typing it.
-enum class PasteBy { ShiftInsert, ContextMenu };
-// Puts `text` on the clipboard and pastes it into `edit` the given way (the
-// context menu is opened with a real context-menu event and its Paste chosen).
+// The ways text reaches a box other than by typing it key by key.
+enum class PasteBy {
+    ShiftInsert,
+    ContextMenu,
+    CtrlV,        // the key event as the desktop sends it, with character 22
+    MiddleClick,  // the primary selection, through the platform's seam (see below)
+    Drop,         // a drop event carrying the text
+    InputMethod,  // an input method committing the text
+};
+inline constexpr PasteBy kEveryPasteRoute[] = {PasteBy::ShiftInsert, PasteBy::ContextMenu, PasteBy::CtrlV,
+    PasteBy::MiddleClick, PasteBy::Drop, PasteBy::InputMethod};
+const char* routeName(PasteBy by);
+// Puts `text` into `edit` the given way: on the clipboard for the pastes
+// (the context menu is opened with a real context-menu event and its Paste
+// chosen), in the primary selection for a middle click on the box (the
+// offscreen desktop has no primary selection, so the text is put where the
+// program reads the selection from), in a drop event sent to the box, or in
+// the commit string of an input method event. The pastes and the input method
+// put the text in at the box's cursor; the middle click and the drop land
+// beyond the end of its text.
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
 // The messages shown so far, "title: text" one a line (for failure output).
 QString shownMessages();
