@@ -1,16 +1,15 @@
 // Writing a text export: a file is replaced as a whole or not at all (a full
-// disk, a write that fails at the final flush), links are followed, devices and
-// pipes are refused, and a file in a read-only folder is written in place.
+// disk, a write that fails at the final flush, a failing sync or close), links
+// are followed and loops of links refused, devices and pipes are refused, and
+// a file in a read-only folder is written in place.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
+#include <cerrno>
 #include <linux/capability.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -44,35 +43,10 @@ SaveOutcome save(const QString& text, const QString& path)
     return platform::writeExportFile(text, path, target);
 }
 
-// A write limit for this process: writes beyond `bytes` fail with EFBIG, as
-// writes on a full disk fail with ENOSPC.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_old;
-        small.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_ok = false;
-};
-
 // Saves with writes limited to 1000 bytes.
 SaveOutcome saveOverLimit(const QString& text, const QString& path)
 {
-    FileSizeLimit limit(1000);
+    testutil::FileSizeLimit limit(1000);
     EXPECT_TRUE(limit.ok());
     return save(text, path);
 }
@@ -160,33 +134,66 @@ TEST_F(TextFile, WriteFailingAtTheFlushKeepsTheOldFile)
     }
 }
 
-// A real full disk: a filesystem of 16 KiB, filled up. Needs the right to
-// mount one, which a test runner in a container or as root usually has.
+// A real full disk: a filesystem of 16 KiB, filled up.
 TEST_F(TextFile, FullDiskKeepsTheOldFile)
 {
-    const QString mnt = m_dir + "/small";
-    ASSERT_TRUE(QDir().mkpath(mnt));
-    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=16k") != 0)
+    testutil::SmallFilesystem small("16k");
+    if (!small.mounted())
         GTEST_SKIP() << "no right to mount a small filesystem here";
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-    } unmount{QFile::encodeName(mnt)};
-
-    const QString path = mnt + "/export.txt";
+    const QString path = small.path() + "/export.txt";
     writeFile(path, "old content");
-    {
-        // Fill what is left.
-        QFile filler(mnt + "/filler");
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    small.fill();
     EXPECT_EQ(save(QString(6000, QLatin1Char('x')), path), SaveOutcome::Failed);
     expectOneFailureNaming(path);
     EXPECT_EQ(readAll(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(mnt).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
+    EXPECT_EQ(QDir(small.path()).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
+}
+
+// A failing disk or network file system can report a lost write only when
+// the new file is synced or closed: either keeps the old file, and the user
+// is told why.
+TEST_F(TextFile, SyncOrCloseFailingKeepsTheOldFile)
+{
+    const QString path = m_dir + "/synced.txt";
+    writeFile(path, "old content");
+    for (platform::CommitStep step : {platform::CommitStep::Sync, platform::CommitStep::Close}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        platform::failNextCommitStep(step, EIO);
+        EXPECT_EQ(save("new content", path), SaveOutcome::Failed);
+        expectOneFailureNaming(path, "Input/output error");
+        EXPECT_EQ(readAll(path), QByteArray("old content"));
+        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"synced.txt"});
+    }
+    // The next save goes through.
+    EXPECT_EQ(save("new content", path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+}
+
+// A link that leads round in a loop (to itself, or through another link)
+// names no file: saving onto it is refused, and the links stay links.
+TEST_F(TextFile, LinkLoopIsRefused)
+{
+    const QString self = m_dir + "/self.txt";
+    ASSERT_TRUE(QFile::link(self, self));
+    const QString a = m_dir + "/a.txt";
+    const QString b = m_dir + "/b.txt";
+    ASSERT_TRUE(QFile::link(b, a));
+    ASSERT_TRUE(QFile::link(a, b));
+    for (const QString& path : {self, a}) {
+        for (Build build : {Build::English, Build::German}) {
+            testutil::BuildGuard guard(build);
+            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
+            ASSERT_EQ(g_failures.size(), 1u);
+            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
+            const char* reason =
+                build == Build::German ? "Verknüpfung, die im Kreis führt" : "link that leads round in a loop";
+            EXPECT_TRUE(g_failures[0].contains(QString::fromUtf8(reason))) << qPrintable(g_failures[0]);
+            g_failures.clear();
+        }
+    }
+    for (const QString& path : {self, a, b})
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::System).size(), 3);
 }
 
 // A named pipe (or a link to one) stays what it is: saving onto it is refused.

@@ -17,14 +17,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 #include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/filedialog.h"
 #include "platform/printer.h"
+#include "platform/textfile.h"
 #include "platform/vberror.h"
 #include "shell/globals.h"
 
@@ -195,6 +197,44 @@ void closeAllForms()
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = m_old;
+    small.rlim_cur = bytes;
+    m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_handler);
+}
+
+SmallFilesystem::SmallFilesystem(const char* size)
+    : m_path(tempDir() + QStringLiteral("/small"))
+{
+    QDir().mkpath(m_path);
+    const QByteArray options = QByteArray("size=") + size;
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+SmallFilesystem::~SmallFilesystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+}
+
+void SmallFilesystem::fill() const
+{
+    QFile filler(m_path + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
     }
 }
 

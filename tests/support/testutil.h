@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/resources.h"
 
 class QLineEdit;
@@ -80,6 +82,41 @@ enum class PasteBy { ShiftInsert, ContextMenu };
 // Puts `text` on the clipboard and pastes it into `edit` the given way (the
 // context menu is opened with a real context-menu event and its Paste chosen).
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// A write limit for this process while the guard lives: writes beyond
+// `bytes` fail with EFBIG, as writes on a full disk fail with ENOSPC.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// A real full disk: a file system of `size` ("16k") mounted on a new folder
+// and unmounted when the guard goes. Needs the right to mount one, which a
+// test runner in a container or as root usually has: mounted() tells.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(const char* size);
+    ~SmallFilesystem();
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+    bool mounted() const { return m_mounted; }
+    const QString& path() const { return m_path; }
+    // Fills what is left with the file "filler".
+    void fill() const;
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
 // The messages shown so far, "title: text" one a line (for failure output).
 QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
