@@ -1,16 +1,20 @@
 // The evaluation's direct printout printed to PDF and read back: every text in
 // order (both builds, customer edition), tab columns, number and date items,
 // page breaks with page numbers, the footer on the last page only, long load
-// tables, and a printout that cannot be made.
+// tables, copies, and printouts that cannot be made (an earlier file stays).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 
 #include <algorithm>
+#include <iostream>
+#include <memory>
 
 #include "evaluation/evalprint.h"
 #include "platform/messagebox.h"
@@ -478,4 +482,119 @@ TEST_F(EvalPrint, AnErrorHalfwayAbortsThePrintoutAndTheNextOneStartsClean)
     ASSERT_TRUE(print());
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_TRUE(testutil::pdfText(m_pdf).contains(QStringLiteral("Safety ok.")));
+}
+
+// Two copies asked for in the setup: a PDF file makes no copies itself, so
+// the document is printed twice, each copy numbering its pages from 1.
+TEST_F(EvalPrint, TwoCopiesPrintTheWholeDocumentTwice)
+{
+    testutil::BuildGuard bg(Build::English);
+    testutil::LocaleGuard lg(QLocale::English);
+    fillTables(Build::English, 60);
+    ASSERT_TRUE(print());
+    const int pages = testutil::pdfWords(m_pdf).back().page;
+    ASSERT_GE(pages, 3);
+
+    platform::programPrinter().setCopyCount(2);
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    ASSERT_EQ(words.back().page, 2 * pages);
+    const double numberX = (gflngMmToTwips(210) - gflngMmToTwips(20)) * kPtPerTwip;
+    for (int p = 1; p <= 2 * pages; ++p) {
+        SCOPED_TRACE(p);
+        const int ownNumber = (p - 1) % pages + 1;
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.page == p && w.text == QString::number(ownNumber) && std::abs(w.xMin - numberX) < 1.0;
+        }));
+        const bool footer = std::any_of(words.begin(), words.end(),
+            [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("version:"); });
+        EXPECT_EQ(footer, ownNumber == pages);
+        const bool title = std::any_of(words.begin(), words.end(),
+            [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("HOLVEK-rollerguides"); });
+        EXPECT_EQ(title, ownNumber == 1);
+    }
+    for (int r = 1; r <= 60; ++r) {
+        const QString series = QStringLiteral("YT%1").arg(r);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), 4)
+            << r;
+    }
+}
+
+// A printout that fails keeps the file that was there before and leaves
+// nothing else in its folder: an error halfway, a file that grows beyond what
+// may be written, a full disk.
+TEST_F(EvalPrint, AFailedPrintoutKeepsTheEarlierFile)
+{
+    testutil::BuildGuard bg(Build::English);
+    const QByteArray earlier("%PDF-1.4 the earlier, good printout");
+    enum class Fault { ErrorHalfway, WriteLimit, FullDisk };
+    for (Fault fault : {Fault::ErrorHalfway, Fault::WriteLimit, Fault::FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        fillTables(Build::English);
+        std::unique_ptr<testutil::SmallFilesystem> small;
+        QString folder = testutil::tempDir();
+        if (fault == Fault::FullDisk) {
+            small = std::make_unique<testutil::SmallFilesystem>("16k");
+            if (!small->mounted()) {
+                std::cout << "[  SKIPPED ] no right to mount a small filesystem here\n";
+                continue;
+            }
+            folder = small->path();
+        }
+        const QString path = folder + QStringLiteral("/result.pdf");
+        testutil::writeFile(path, earlier);
+        platform::setPrinterOutputFile(path);
+        if (fault == Fault::ErrorHalfway)
+            gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
+        if (small)
+            small->fill();
+        platform::MessageBox::clearShown();
+        {
+            std::unique_ptr<testutil::FileSizeLimit> limit;
+            if (fault == Fault::WriteLimit)
+                limit = std::make_unique<testutil::FileSizeLimit>(4000);
+            EXPECT_FALSE(print());
+        }
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const QString text = platform::MessageBox::shown()[0].text;
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("MenüDrucken_Click!"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Printing on\n") + path + QStringLiteral("\nfailed"))) << qPrintable(text);
+        if (fault != Fault::ErrorHalfway) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Not all of the printout could be written"))) << qPrintable(text);
+        }
+        EXPECT_EQ(testutil::readAll(path), earlier);
+        QStringList expected;
+        if (small)
+            expected << QStringLiteral("filler");
+        expected << QStringLiteral("result.pdf");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), expected);
+    }
+}
+
+// A device is no file to print to: printing onto the full device (where
+// every write fails) is refused with the printout's message, and a loop of
+// links is refused the same way; neither becomes a regular file.
+TEST_F(EvalPrint, ADeviceOrALinkLoopIsRefusedAsTheFile)
+{
+    const QString loop = testutil::tempDir() + QStringLiteral("/loop.pdf");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{QStringLiteral("/dev/full"), "device"}, Case{loop, "link that leads round in a loop"}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        testutil::BuildGuard bg(Build::English);
+        fillTables(Build::English);
+        platform::setPrinterOutputFile(c.path);
+        platform::MessageBox::clearShown();
+        EXPECT_FALSE(print());
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const QString text = platform::MessageBox::shown()[0].text;
+        EXPECT_TRUE(text.contains(c.path)) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << qPrintable(text);
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
