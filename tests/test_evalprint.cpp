@@ -96,6 +96,16 @@ const PdfWord* word(const std::vector<PdfWord>& words, const QString& text)
     return it == words.end() ? nullptr : &*it;
 }
 
+// Each of the series "YT1" to "YT<rows>" is printed `times` times.
+void expectEverySeries(const std::vector<PdfWord>& words, int rows, int times)
+{
+    for (int r = 1; r <= rows; ++r) {
+        const QString series = QStringLiteral("YT%1").arg(r);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), times)
+            << r;
+    }
+}
+
 double columnX(int n, double points = 10.0) { return (n - 1) * points * kOldAverageEm; }
 
 // Page 1 of a PDF rendered at 72 dpi: one pixel per point.
@@ -372,11 +382,7 @@ TEST_F(EvalPrint, ALongEvaluationBreaksPagesWithANumberOnEveryPageAndTheFooterOn
     EXPECT_TRUE(firstOnPage2->text.startsWith(QStringLiteral("YT"))) << firstOnPage2->text.toStdString();
     EXPECT_NEAR(firstOnPage2->yMin, 20 / 25.4 * 72, 2.0);
     // Every row of both tables was printed.
-    for (int r = 1; r <= 60; ++r) {
-        const QString series = QStringLiteral("YT%1").arg(r);
-        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), 2)
-            << r;
-    }
+    expectEverySeries(words, 60, 2);
 }
 
 TEST_F(EvalPrint, ALongLoadTableBreaksInsteadOfRunningOffThePage)
@@ -513,11 +519,7 @@ TEST_F(EvalPrint, TwoCopiesPrintTheWholeDocumentTwice)
             [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("HOLVEK-rollerguides"); });
         EXPECT_EQ(title, ownNumber == 1);
     }
-    for (int r = 1; r <= 60; ++r) {
-        const QString series = QStringLiteral("YT%1").arg(r);
-        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), 4)
-            << r;
-    }
+    expectEverySeries(words, 60, 4);
 }
 
 // A printout that fails keeps the file that was there before and leaves

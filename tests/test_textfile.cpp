@@ -107,6 +107,21 @@ protected:
         g_failures.clear();
     }
 
+    // Saving onto `path` is refused in both builds, the message naming the
+    // file and the reason in the build's language.
+    void expectRefusedInBothBuilds(const QString& path, const char* english, const char* german)
+    {
+        for (Build build : {Build::English, Build::German}) {
+            testutil::BuildGuard guard(build);
+            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
+            ASSERT_EQ(g_failures.size(), 1u);
+            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
+            const QString reason = QString::fromUtf8(build == Build::German ? german : english);
+            EXPECT_TRUE(g_failures[0].contains(reason)) << qPrintable(g_failures[0]);
+            g_failures.clear();
+        }
+    }
+
     QString m_dir;
 };
 
@@ -179,18 +194,8 @@ TEST_F(TextFile, LinkLoopIsRefused)
     const QString b = m_dir + "/b.txt";
     ASSERT_TRUE(QFile::link(b, a));
     ASSERT_TRUE(QFile::link(a, b));
-    for (const QString& path : {self, a}) {
-        for (Build build : {Build::English, Build::German}) {
-            testutil::BuildGuard guard(build);
-            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
-            ASSERT_EQ(g_failures.size(), 1u);
-            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
-            const char* reason =
-                build == Build::German ? "Verknüpfung, die im Kreis führt" : "link that leads round in a loop";
-            EXPECT_TRUE(g_failures[0].contains(QString::fromUtf8(reason))) << qPrintable(g_failures[0]);
-            g_failures.clear();
-        }
-    }
+    for (const QString& path : {self, a})
+        expectRefusedInBothBuilds(path, "link that leads round in a loop", "Verknüpfung, die im Kreis führt");
     for (const QString& path : {self, a, b})
         EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
     EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::System).size(), 3);
@@ -204,14 +209,7 @@ TEST_F(TextFile, PipeIsRefused)
     const QString link = m_dir + "/to-pipe";
     ASSERT_TRUE(QFile::link(fifo, link));
     for (const QString& path : {fifo, link}) {
-        for (Build build : {Build::English, Build::German}) {
-            testutil::BuildGuard guard(build);
-            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
-            ASSERT_EQ(g_failures.size(), 1u);
-            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
-            EXPECT_TRUE(g_failures[0].contains(build == Build::German ? "Pipe" : "pipe")) << qPrintable(g_failures[0]);
-            g_failures.clear();
-        }
+        expectRefusedInBothBuilds(path, "pipe", "Pipe");
         EXPECT_TRUE(isFifo(fifo));
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
