@@ -600,3 +600,40 @@ TEST_F(EvalPrint, ADeviceOrALinkLoopIsRefusedAsTheFile)
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
+
+// Where a printout to a file goes: a link prints into the file it points to
+// and stays a link; a writable file in a folder where no file can be created
+// is printed in place, and a failed printout there leaves it as it was.
+TEST_F(EvalPrint, ALinkOrAFileInAReadOnlyFolderIsPrintedWhereItIs)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    const QString dir = testutil::tempDir();
+    const QString real = dir + QStringLiteral("/real.pdf");
+    const QString link = dir + QStringLiteral("/link.pdf");
+    testutil::writeFile(real, "earlier");
+    ASSERT_TRUE(QFile::link(real, link));
+    platform::setPrinterOutputFile(link);
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(testutil::pdfText(real).contains(QStringLiteral("Safety ok.")));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{QStringLiteral("link.pdf"), QStringLiteral("real.pdf")}));
+
+    const QString folder = dir + QStringLiteral("/ro");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/print.pdf");
+    testutil::writeFile(path, "earlier");
+    platform::setPrinterOutputFile(path);
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(testutil::pdfText(path).contains(QStringLiteral("Safety ok.")));
+    const QByteArray printed = testutil::readAll(path);
+    gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(testutil::readAll(path), printed);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("print.pdf")});
+}

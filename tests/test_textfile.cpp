@@ -9,9 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -49,42 +47,6 @@ SaveOutcome saveOverLimit(const QString& text, const QString& path)
     testutil::FileSizeLimit limit(1000);
     EXPECT_TRUE(limit.ok());
     return save(text, path);
-}
-
-// Drops, for this thread, the capabilities with which root ignores permission
-// bits, so a folder without write permission is one for root too.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride()
-    {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutPermissionOverride()
-    {
-        if (m_changed)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_changed = false;
-};
-
-bool canCreateIn(const QString& dir)
-{
-    QFile probe(dir + "/.probe");
-    const bool ok = probe.open(QIODevice::WriteOnly);
-    if (ok)
-        probe.remove();
-    return ok;
 }
 
 class TextFile : public ::testing::Test {
@@ -132,6 +94,26 @@ TEST_F(TextFile, WritesTheTextInWindows1252)
     EXPECT_EQ(save(QString::fromUtf8("Größe\t25\r\n"), path), SaveOutcome::Written);
     EXPECT_EQ(readAll(path), QByteArray("Gr\xf6\xdf" "e\t25\r\n"));
     EXPECT_TRUE(g_failures.empty());
+}
+
+// The new file takes the old one's permissions; a file new to the folder gets
+// those of the user's new files.
+TEST_F(TextFile, ReplacedFileKeepsItsPermissions)
+{
+    const QString path = m_dir + "/kept.txt";
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    EXPECT_EQ(save("new", path), SaveOutcome::Written);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString fresh = m_dir + "/fresh.txt";
+    EXPECT_EQ(save("new", fresh), SaveOutcome::Written);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
 }
 
 // A text small enough to stay in the file's buffer fails only when it is
@@ -259,14 +241,8 @@ TEST_F(TextFile, ReadOnlyFolderWritesAnExistingFileInPlace)
     writeFile(path, "old content that is longer");
     writeFile(locked, "locked");
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    struct Restore {
-        QString folder;
-        ~Restore() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    } restore{folder};
-
-    WithoutPermissionOverride asUser;
-    if (canCreateIn(folder))
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
         GTEST_SKIP() << "cannot make a folder read-only here";
 
     EXPECT_EQ(save("new", path), SaveOutcome::Written);

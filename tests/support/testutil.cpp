@@ -18,9 +18,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/filedialog.h"
 #include "platform/forms.h"
@@ -236,6 +239,36 @@ void SmallFilesystem::fill() const
     const QByteArray block(4096, 'f');
     while (filler.write(block) == block.size()) {
     }
+}
+
+struct ReadOnlyFolder::Capabilities {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+};
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
+    : m_folder(folder)
+{
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    auto saved = std::make_unique<Capabilities>();
+    if (syscall(SYS_capget, &saved->header, saved->data) == 0) {
+        Capabilities reduced = *saved;
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced.data[cap / 32].effective &= ~(1u << (cap % 32));
+        if (syscall(SYS_capset, &reduced.header, reduced.data) == 0)
+            m_saved = std::move(saved);
+    }
+    QFile probe(m_folder + QStringLiteral("/.probe"));
+    m_ready = !probe.open(QIODevice::WriteOnly);
+    if (!m_ready)
+        probe.remove();
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_saved)
+        syscall(SYS_capset, &m_saved->header, m_saved->data);
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void resetAll()

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include <sys/resource.h>
@@ -115,6 +116,25 @@ public:
 private:
     QString m_path;
     bool m_mounted = false;
+};
+
+// A folder where no file can be created while the guard lives: its write
+// permission taken away and, for this thread, the capabilities with which
+// root ignores permission bits dropped. ready() is false where that cannot
+// be had here (a file can still be created).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    struct Capabilities;
+    QString m_folder;
+    std::unique_ptr<Capabilities> m_saved;
+    bool m_ready = false;
 };
 
 // The messages shown so far, "title: text" one a line (for failure output).
