@@ -71,8 +71,11 @@ void BM_ReportPrintToPdf54Sizes(benchmark::State& state)
         state.SkipWithError("preparation");
         return;
     }
-    platform::setPrinterOutputFile(b.dir.filePath(QStringLiteral("report.pdf")));
+    const QString pdf = b.dir.filePath(QStringLiteral("report.pdf"));
+    platform::setPrinterOutputFile(pdf);
     for (auto _ : state) {
+        // The printer is a file: the save dialog's answer, then the letterhead question's.
+        platform::queueSaveFileName(pdf);
         platform::MessageBox::setNextAnswer(platform::vbNo);
         b.manager->sPrint();
     }

@@ -1,16 +1,20 @@
 // The evaluation's direct printout printed to PDF and read back: every text in
 // order (both builds, customer edition), tab columns, number and date items,
 // page breaks with page numbers, the footer on the last page only, long load
-// tables, and a printout that cannot be made.
+// tables, copies, and printouts that cannot be made (an earlier file stays).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 
 #include <algorithm>
+#include <iostream>
+#include <memory>
 
 #include "evaluation/evalprint.h"
 #include "platform/messagebox.h"
@@ -90,6 +94,16 @@ const PdfWord* word(const std::vector<PdfWord>& words, const QString& text)
 {
     const auto it = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
     return it == words.end() ? nullptr : &*it;
+}
+
+// Each of the series "YT1" to "YT<rows>" is printed `times` times.
+void expectEverySeries(const std::vector<PdfWord>& words, int rows, int times)
+{
+    for (int r = 1; r <= rows; ++r) {
+        const QString series = QStringLiteral("YT%1").arg(r);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), times)
+            << r;
+    }
 }
 
 double columnX(int n, double points = 10.0) { return (n - 1) * points * kOldAverageEm; }
@@ -368,11 +382,7 @@ TEST_F(EvalPrint, ALongEvaluationBreaksPagesWithANumberOnEveryPageAndTheFooterOn
     EXPECT_TRUE(firstOnPage2->text.startsWith(QStringLiteral("YT"))) << firstOnPage2->text.toStdString();
     EXPECT_NEAR(firstOnPage2->yMin, 20 / 25.4 * 72, 2.0);
     // Every row of both tables was printed.
-    for (int r = 1; r <= 60; ++r) {
-        const QString series = QStringLiteral("YT%1").arg(r);
-        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == series; }), 2)
-            << r;
-    }
+    expectEverySeries(words, 60, 2);
 }
 
 TEST_F(EvalPrint, ALongLoadTableBreaksInsteadOfRunningOffThePage)
@@ -479,4 +489,152 @@ TEST_F(EvalPrint, AnErrorHalfwayAbortsThePrintoutAndTheNextOneStartsClean)
     ASSERT_TRUE(print());
     EXPECT_TRUE(platform::MessageBox::shown().empty());
     EXPECT_TRUE(testutil::pdfText(m_pdf).contains(QStringLiteral("Safety ok.")));
+}
+
+// Two copies asked for in the setup: a PDF file makes no copies itself, so
+// the document is printed twice, each copy numbering its pages from 1.
+TEST_F(EvalPrint, TwoCopiesPrintTheWholeDocumentTwice)
+{
+    testutil::BuildGuard bg(Build::English);
+    testutil::LocaleGuard lg(QLocale::English);
+    fillTables(Build::English, 60);
+    ASSERT_TRUE(print());
+    const int pages = testutil::pdfWords(m_pdf).back().page;
+    ASSERT_GE(pages, 3);
+
+    platform::programPrinter().setCopyCount(2);
+    ASSERT_TRUE(print());
+    const auto words = testutil::pdfWords(m_pdf);
+    ASSERT_EQ(words.back().page, 2 * pages);
+    const double numberX = (gflngMmToTwips(210) - gflngMmToTwips(20)) * kPtPerTwip;
+    for (int p = 1; p <= 2 * pages; ++p) {
+        SCOPED_TRACE(p);
+        const int ownNumber = (p - 1) % pages + 1;
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.page == p && w.text == QString::number(ownNumber) && std::abs(w.xMin - numberX) < 1.0;
+        }));
+        const bool footer = std::any_of(words.begin(), words.end(),
+            [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("version:"); });
+        EXPECT_EQ(footer, ownNumber == pages);
+        const bool title = std::any_of(words.begin(), words.end(),
+            [&](const PdfWord& w) { return w.page == p && w.text == QStringLiteral("HOLVEK-rollerguides"); });
+        EXPECT_EQ(title, ownNumber == 1);
+    }
+    expectEverySeries(words, 60, 4);
+}
+
+// A printout that fails keeps the file that was there before and leaves
+// nothing else in its folder: an error halfway, a file that grows beyond what
+// may be written, a full disk.
+TEST_F(EvalPrint, AFailedPrintoutKeepsTheEarlierFile)
+{
+    testutil::BuildGuard bg(Build::English);
+    const QByteArray earlier("%PDF-1.4 the earlier, good printout");
+    enum class Fault { ErrorHalfway, WriteLimit, FullDisk };
+    for (Fault fault : {Fault::ErrorHalfway, Fault::WriteLimit, Fault::FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        fillTables(Build::English);
+        std::unique_ptr<testutil::SmallFilesystem> small;
+        QString folder = testutil::tempDir();
+        if (fault == Fault::FullDisk) {
+            small = std::make_unique<testutil::SmallFilesystem>("16k");
+            if (!small->mounted()) {
+                std::cout << "[  SKIPPED ] no right to mount a small filesystem here\n";
+                continue;
+            }
+            folder = small->path();
+        }
+        const QString path = folder + QStringLiteral("/result.pdf");
+        testutil::writeFile(path, earlier);
+        platform::setPrinterOutputFile(path);
+        if (fault == Fault::ErrorHalfway)
+            gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
+        if (small)
+            small->fill();
+        platform::MessageBox::clearShown();
+        {
+            std::unique_ptr<testutil::FileSizeLimit> limit;
+            if (fault == Fault::WriteLimit)
+                limit = std::make_unique<testutil::FileSizeLimit>(4000);
+            EXPECT_FALSE(print());
+        }
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const QString text = platform::MessageBox::shown()[0].text;
+        EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("MenüDrucken_Click!"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Printing on\n") + path + QStringLiteral("\nfailed"))) << qPrintable(text);
+        if (fault != Fault::ErrorHalfway) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Not all of the printout could be written"))) << qPrintable(text);
+        }
+        EXPECT_EQ(testutil::readAll(path), earlier);
+        QStringList expected;
+        if (small)
+            expected << QStringLiteral("filler");
+        expected << QStringLiteral("result.pdf");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), expected);
+    }
+}
+
+// A device is no file to print to: printing onto the full device (where
+// every write fails) is refused with the printout's message, and a loop of
+// links is refused the same way; neither becomes a regular file.
+TEST_F(EvalPrint, ADeviceOrALinkLoopIsRefusedAsTheFile)
+{
+    const QString loop = testutil::tempDir() + QStringLiteral("/loop.pdf");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{QStringLiteral("/dev/full"), "device"}, Case{loop, "link that leads round in a loop"}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        testutil::BuildGuard bg(Build::English);
+        fillTables(Build::English);
+        platform::setPrinterOutputFile(c.path);
+        platform::MessageBox::clearShown();
+        EXPECT_FALSE(print());
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+        const QString text = platform::MessageBox::shown()[0].text;
+        EXPECT_TRUE(text.contains(c.path)) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << qPrintable(text);
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+}
+
+// Where a printout to a file goes: a link prints into the file it points to
+// and stays a link; a writable file in a folder where no file can be created
+// is printed in place, and a failed printout there leaves it as it was.
+TEST_F(EvalPrint, ALinkOrAFileInAReadOnlyFolderIsPrintedWhereItIs)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    const QString dir = testutil::tempDir();
+    const QString real = dir + QStringLiteral("/real.pdf");
+    const QString link = dir + QStringLiteral("/link.pdf");
+    testutil::writeFile(real, "earlier");
+    ASSERT_TRUE(QFile::link(real, link));
+    platform::setPrinterOutputFile(link);
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(testutil::pdfText(real).contains(QStringLiteral("Safety ok.")));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{QStringLiteral("link.pdf"), QStringLiteral("real.pdf")}));
+
+    const QString folder = dir + QStringLiteral("/ro");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/print.pdf");
+    testutil::writeFile(path, "earlier");
+    platform::setPrinterOutputFile(path);
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(testutil::pdfText(path).contains(QStringLiteral("Safety ok.")));
+    const QByteArray printed = testutil::readAll(path);
+    gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
+    platform::MessageBox::clearShown();
+    EXPECT_FALSE(print());
+    EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(testutil::readAll(path), printed);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("print.pdf")});
 }

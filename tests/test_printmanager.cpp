@@ -1,6 +1,7 @@
 // The print manager driven as a user drives it: opened from a real
 // evaluation, its reports in both report languages, arranging and closing
 // report windows, the contact boxes, printing to PDF read back word by word,
+// printing that fails without harm to the next printout or an earlier file,
 // and the print manager closing with the evaluation screen.
 #include <gtest/gtest.h>
 
@@ -17,12 +18,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 
+#include "evaluation/evalprint.h"
 #include "evaluation/frmauswertung.h"
 #include "platform/filedialog.h"
 #include "platform/forms.h"
@@ -648,6 +652,8 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
     ASSERT_NE(m, nullptr);
     gstrKunde = {"Customer Ltd", "Main St 1", "Town", "", "", ""};
 
+    // The printer is a PDF file: the save dialog's answer first.
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     press(m, "Drucken");
     ASSERT_TRUE(platform::MessageBox::shown().size() >= 1u);
@@ -674,6 +680,7 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
 
     // Letterhead: every line of the first page 15 mm lower.
     platform::MessageBox::clearShown();
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbYes);
     m->Toolbar1_ButtonMenuClick("Drucken");
     const auto letter = testutil::pdfWords(m_pdf);
@@ -686,6 +693,7 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
 
     // The language button decides, whatever the active report shows.
     press(m, "Sprache");
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     const QString german = testutil::pdfText(m_pdf);
@@ -702,6 +710,7 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
     longEvaluation(60);
     // Many loads too: the load table breaks pages like the series tables.
     manyLoads(40);
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
@@ -746,6 +755,7 @@ TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
         SCOPED_TRACE(n);
         manyLoads(n);
         platform::MessageBox::clearShown();
+        platform::queueSaveFileName(m_pdf);
         platform::MessageBox::setNextAnswer(platform::vbNo);
         m->sPrint();
         ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
@@ -792,6 +802,7 @@ TEST_F(PrintManager, PrinterSetupPathCancelAndConfirmation)
     m->Toolbar1_ButtonMenuClick("Druckereinrichtung");
     EXPECT_EQ(platform::MessageBox::shown().size(), 2u);
     const auto setupWords = testutil::pdfWords(m_pdf);
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     const auto plainWords = testutil::pdfWords(m_pdf);
@@ -812,6 +823,7 @@ TEST_F(PrintManager, APrintoutThatStopsIsThrownAway)
     ASSERT_NE(m, nullptr);
     press(m, "Schließen");
     ASSERT_TRUE(m->reports().empty());
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     ASSERT_EQ(platform::MessageBox::shown().size(), 2u);
@@ -821,6 +833,7 @@ TEST_F(PrintManager, APrintoutThatStopsIsThrownAway)
     // No document was left open: the next printout is a document of its own.
     press(m, "Formular");
     platform::MessageBox::clearShown();
+    platform::queueSaveFileName(m_pdf);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     m->sPrint();
     EXPECT_EQ(platform::MessageBox::shown().size(), 1u);
@@ -924,4 +937,146 @@ TEST_F(PrintManager, AReportThatFailsHalfWayStaysWithWhatWasWritten)
     const auto words = windowWords(m->reports()[1]);
     EXPECT_NE(findWord(words, "AT15"), nullptr);     // the series table was written
     EXPECT_EQ(findWord(words, "Program"), nullptr);  // the footer was not
+}
+
+namespace {
+// The paper name pdfinfo gives for the pages of a PDF ("A4", "A5"; "" when unknown).
+QString paperName(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:.*\\((\\w+)\\)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The evaluation's direct printout on the program's printer.
+bool printEvaluationDirectly()
+{
+    evaluation::DirectPrintSource source;
+    source.masterFormName = QStringLiteral("FrmVKaZDSch");
+    return evaluation::printEvaluation(platform::programPrinter(), source);
+}
+} // namespace
+
+// Without a printer the printer button fails; the setup dialog and the
+// printouts after it work as on a fresh start, on the paper chosen there.
+TEST_F(PrintManager, AFailedPrintoutLeavesTheSetupAndTheNextPrintoutsWorking)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    // No printer at all: Qt's stand-in is a PDF file without a name, which cannot start.
+    platform::resetProgramPrinter();
+    platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    platform::MessageBox::setNextAnswer(platform::vbNo);
+    press(m, "Drucken");
+    ASSERT_EQ(platform::MessageBox::shown().size(), 2u) << testutil::shownMessages().toStdString();
+    EXPECT_EQ(platform::MessageBox::shown()[1].text, "Printer error");
+    EXPECT_EQ(platform::MessageBox::shown()[1].title, "Error Formular_Ausdrucken");
+
+    // The setup chooses a PDF file on A5 paper; Yes to "Print page?", No to letterhead paper.
+    platform::setPrintSetupHandler([this](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(m_pdf);
+        p.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    });
+    platform::MessageBox::clearShown();
+    platform::MessageBox::setNextAnswer(platform::vbYes);
+    platform::MessageBox::setNextAnswer(platform::vbNo);
+    m->Toolbar1_ButtonMenuClick("Druckereinrichtung");
+    EXPECT_EQ(platform::MessageBox::shown().size(), 2u) << testutil::shownMessages().toStdString();
+    EXPECT_TRUE(testutil::pdfText(m_pdf).contains("Calculation report"));
+    EXPECT_EQ(paperName(m_pdf), "A5");
+
+    // The evaluation's direct printout on the same printer, to a file of its own.
+    const QString direct = m_dir + "/direct.pdf";
+    platform::programPrinter().setOutputFileName(direct);
+    platform::MessageBox::clearShown();
+    EXPECT_TRUE(printEvaluationDirectly());
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
+    // A5 is narrower than the title line: its end is cut off.
+    EXPECT_TRUE(testutil::pdfText(direct).contains("Required safety:")) << testutil::pdfText(direct).toStdString();
+    EXPECT_EQ(paperName(direct), "A5");
+}
+
+// The printer button does not replace the file printed last without asking:
+// the save dialog proposes it, Cancel prints nothing, another name keeps it.
+TEST_F(PrintManager, ThePrinterButtonAsksForTheFileInsteadOfReplacingTheLastOne)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const QString evaluationPdf = m_dir + "/evaluation.pdf";
+    platform::setPrinterOutputFile(evaluationPdf);
+    ASSERT_TRUE(printEvaluationDirectly());
+    const QByteArray printed = testutil::readAll(evaluationPdf);
+    ASSERT_FALSE(printed.isEmpty());
+
+    // Cancel in the save dialog: no question follows, nothing is printed.
+    platform::MessageBox::clearShown();
+    platform::clearErr();
+    platform::queueSaveFileName(std::nullopt);
+    press(m, "Drucken");
+    EXPECT_EQ(platform::lastProposedFileName(), evaluationPdf);
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+    EXPECT_EQ(testutil::readAll(evaluationPdf), printed);
+    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*"}), QStringList{"evaluation.pdf"});
+
+    // Another name: the report goes there, and that name is proposed next time.
+    platform::queueSaveFileName(m_pdf);
+    platform::MessageBox::setNextAnswer(platform::vbNo);
+    press(m, "Drucken");
+    EXPECT_EQ(testutil::readAll(evaluationPdf), printed);
+    EXPECT_TRUE(testutil::pdfText(m_pdf).contains("Calculation report"));
+    platform::queueSaveFileName(std::nullopt);
+    press(m, "Drucken");
+    EXPECT_EQ(platform::lastProposedFileName(), m_pdf);
+}
+
+// A report printout that fails keeps the file that was there before and
+// says why under the print manager's error title: a report that stops
+// halfway, the full device, a full disk.
+TEST_F(PrintManager, AFailedPrintoutKeepsTheEarlierFileAndSaysWhy)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const QByteArray earlier("%PDF-1.4 the earlier, good printout");
+    const auto printTo = [m](const QString& path) {
+        platform::MessageBox::clearShown();
+        platform::queueSaveFileName(path);
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->sPrint();
+        EXPECT_EQ(platform::MessageBox::shown().size(), 2u) << testutil::shownMessages().toStdString();
+        if (platform::MessageBox::shown().size() < 2)
+            return QString();
+        EXPECT_EQ(platform::MessageBox::shown()[1].title, "Error Formular_Ausdrucken");
+        return platform::MessageBox::shown()[1].text;
+    };
+
+    // Stopped halfway: no report window to take the drawing from.
+    testutil::writeFile(m_pdf, earlier);
+    press(m, "Schließen");
+    EXPECT_EQ(printTo(m_pdf), "Object variable or With block variable not set");
+    EXPECT_EQ(testutil::readAll(m_pdf), earlier);
+    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*"}), QStringList{"report.pdf"});
+    press(m, "Formular");
+
+    // The full device is no file.
+    QString text = printTo("/dev/full");
+    EXPECT_TRUE(text.contains("/dev/full")) << text.toStdString();
+    EXPECT_TRUE(text.contains("device")) << text.toStdString();
+
+    testutil::SmallFilesystem small("16k");
+    if (!small.mounted())
+        GTEST_SKIP() << "no right to mount a small filesystem here";
+    const QString full = small.path() + "/report.pdf";
+    testutil::writeFile(full, earlier);
+    small.fill();
+    text = printTo(full);
+    EXPECT_TRUE(text.startsWith("The file\n" + full + "\ncould not be saved.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Not all of the printout could be written")) << text.toStdString();
+    EXPECT_EQ(testutil::readAll(full), earlier);
+    EXPECT_EQ(QDir(small.path()).entryList(QDir::Files), (QStringList{"filler", "report.pdf"}));
 }

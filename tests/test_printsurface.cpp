@@ -9,8 +9,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QPrinter>
 #include <QTimer>
 
@@ -343,10 +347,64 @@ TEST_F(PrintSurfaceTest, TheRealSetupDialogOpensInItsSetupFormAndCancelIsTheCanc
             for (int i = 0; i < box->count(); ++i)
                 pdfOffered = pdfOffered || box->itemText(i).contains(QLatin1String("PDF"));
         EXPECT_TRUE(pdfOffered);
+        // Copies, page ranges, page order, duplex and colour are not offered:
+        // the options pane that holds them cannot be opened.
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(button->isVisible() && button->text().contains(QLatin1String("Options")));
+        for (const QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+        // The printer's properties are: paper size, paper source, orientation.
+        bool properties = false;
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            properties = properties || (button->isVisible() && button->text().contains(QLatin1String("roperties")));
+        EXPECT_TRUE(properties);
         dialog->reject();
     });
     platform::clearErr();
     EXPECT_FALSE(platform::printSetup());
     EXPECT_TRUE(seen);
     EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+}
+
+// A printout without the setup dialog on a printer that is a file: the save
+// dialog proposes the last file and asks before replacing it; Cancel is the
+// cancel signal. A printer that is no file asks nothing.
+TEST_F(PrintSurfaceTest, TheFileQuestionProposesTheLastFileAndAsksBeforeReplacingIt)
+{
+    const QString path = testutil::tempDir() + QStringLiteral("/last.pdf");
+    testutil::writeFile(path, "earlier");
+    platform::setPrinterOutputFile(path);
+    bool seen = false;
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->selectedFiles().value(0), path);
+        // Choosing the file that exists asks first; No keeps the dialog open.
+        QTimer::singleShot(0, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text().contains(QLatin1String("already exists"));
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    platform::clearErr();
+    EXPECT_FALSE(platform::chooseOutputFile(nullptr));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+    EXPECT_EQ(platform::programPrinter().outputFileName(), path);
+    EXPECT_EQ(testutil::readAll(path), QByteArray("earlier"));
+
+    // A printer without a file (no printer, or a real one) asks nothing.
+    platform::resetProgramPrinter();
+    platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    platform::clearErr();
+    EXPECT_TRUE(platform::chooseOutputFile(nullptr));
+    EXPECT_EQ(platform::errNumber(), 0);
 }

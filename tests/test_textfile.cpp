@@ -1,18 +1,15 @@
 // Writing a text export: a file is replaced as a whole or not at all (a full
-// disk, a write that fails at the final flush), links are followed, devices and
-// pipes are refused, and a file in a read-only folder is written in place.
+// disk, a write that fails at the final flush, a failing sync or close), links
+// are followed and loops of links refused, devices and pipes are refused, and
+// a file in a read-only folder is written in place.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
-#include <linux/capability.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include <cerrno>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -44,73 +41,12 @@ SaveOutcome save(const QString& text, const QString& path)
     return platform::writeExportFile(text, path, target);
 }
 
-// A write limit for this process: writes beyond `bytes` fail with EFBIG, as
-// writes on a full disk fail with ENOSPC.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_old;
-        small.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_ok = false;
-};
-
 // Saves with writes limited to 1000 bytes.
 SaveOutcome saveOverLimit(const QString& text, const QString& path)
 {
-    FileSizeLimit limit(1000);
+    testutil::FileSizeLimit limit(1000);
     EXPECT_TRUE(limit.ok());
     return save(text, path);
-}
-
-// Drops, for this thread, the capabilities with which root ignores permission
-// bits, so a folder without write permission is one for root too.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride()
-    {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutPermissionOverride()
-    {
-        if (m_changed)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_changed = false;
-};
-
-bool canCreateIn(const QString& dir)
-{
-    QFile probe(dir + "/.probe");
-    const bool ok = probe.open(QIODevice::WriteOnly);
-    if (ok)
-        probe.remove();
-    return ok;
 }
 
 class TextFile : public ::testing::Test {
@@ -133,6 +69,21 @@ protected:
         g_failures.clear();
     }
 
+    // Saving onto `path` is refused in both builds, the message naming the
+    // file and the reason in the build's language.
+    void expectRefusedInBothBuilds(const QString& path, const char* english, const char* german)
+    {
+        for (Build build : {Build::English, Build::German}) {
+            testutil::BuildGuard guard(build);
+            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
+            ASSERT_EQ(g_failures.size(), 1u);
+            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
+            const QString reason = QString::fromUtf8(build == Build::German ? german : english);
+            EXPECT_TRUE(g_failures[0].contains(reason)) << qPrintable(g_failures[0]);
+            g_failures.clear();
+        }
+    }
+
     QString m_dir;
 };
 
@@ -143,6 +94,26 @@ TEST_F(TextFile, WritesTheTextInWindows1252)
     EXPECT_EQ(save(QString::fromUtf8("Größe\t25\r\n"), path), SaveOutcome::Written);
     EXPECT_EQ(readAll(path), QByteArray("Gr\xf6\xdf" "e\t25\r\n"));
     EXPECT_TRUE(g_failures.empty());
+}
+
+// The new file takes the old one's permissions; a file new to the folder gets
+// those of the user's new files.
+TEST_F(TextFile, ReplacedFileKeepsItsPermissions)
+{
+    const QString path = m_dir + "/kept.txt";
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    EXPECT_EQ(save("new", path), SaveOutcome::Written);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString fresh = m_dir + "/fresh.txt";
+    EXPECT_EQ(save("new", fresh), SaveOutcome::Written);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
 }
 
 // A text small enough to stay in the file's buffer fails only when it is
@@ -160,33 +131,56 @@ TEST_F(TextFile, WriteFailingAtTheFlushKeepsTheOldFile)
     }
 }
 
-// A real full disk: a filesystem of 16 KiB, filled up. Needs the right to
-// mount one, which a test runner in a container or as root usually has.
+// A real full disk: a filesystem of 16 KiB, filled up.
 TEST_F(TextFile, FullDiskKeepsTheOldFile)
 {
-    const QString mnt = m_dir + "/small";
-    ASSERT_TRUE(QDir().mkpath(mnt));
-    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=16k") != 0)
+    testutil::SmallFilesystem small("16k");
+    if (!small.mounted())
         GTEST_SKIP() << "no right to mount a small filesystem here";
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-    } unmount{QFile::encodeName(mnt)};
-
-    const QString path = mnt + "/export.txt";
+    const QString path = small.path() + "/export.txt";
     writeFile(path, "old content");
-    {
-        // Fill what is left.
-        QFile filler(mnt + "/filler");
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    small.fill();
     EXPECT_EQ(save(QString(6000, QLatin1Char('x')), path), SaveOutcome::Failed);
     expectOneFailureNaming(path);
     EXPECT_EQ(readAll(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(mnt).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
+    EXPECT_EQ(QDir(small.path()).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
+}
+
+// A failing disk or network file system can report a lost write only when
+// the new file is synced or closed: either keeps the old file, and the user
+// is told why.
+TEST_F(TextFile, SyncOrCloseFailingKeepsTheOldFile)
+{
+    const QString path = m_dir + "/synced.txt";
+    writeFile(path, "old content");
+    for (platform::CommitStep step : {platform::CommitStep::Sync, platform::CommitStep::Close}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        platform::failNextCommitStep(step, EIO);
+        EXPECT_EQ(save("new content", path), SaveOutcome::Failed);
+        expectOneFailureNaming(path, "Input/output error");
+        EXPECT_EQ(readAll(path), QByteArray("old content"));
+        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"synced.txt"});
+    }
+    // The next save goes through.
+    EXPECT_EQ(save("new content", path), SaveOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+}
+
+// A link that leads round in a loop (to itself, or through another link)
+// names no file: saving onto it is refused, and the links stay links.
+TEST_F(TextFile, LinkLoopIsRefused)
+{
+    const QString self = m_dir + "/self.txt";
+    ASSERT_TRUE(QFile::link(self, self));
+    const QString a = m_dir + "/a.txt";
+    const QString b = m_dir + "/b.txt";
+    ASSERT_TRUE(QFile::link(b, a));
+    ASSERT_TRUE(QFile::link(a, b));
+    for (const QString& path : {self, a})
+        expectRefusedInBothBuilds(path, "link that leads round in a loop", "Verknüpfung, die im Kreis führt");
+    for (const QString& path : {self, a, b})
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::System).size(), 3);
 }
 
 // A named pipe (or a link to one) stays what it is: saving onto it is refused.
@@ -197,14 +191,7 @@ TEST_F(TextFile, PipeIsRefused)
     const QString link = m_dir + "/to-pipe";
     ASSERT_TRUE(QFile::link(fifo, link));
     for (const QString& path : {fifo, link}) {
-        for (Build build : {Build::English, Build::German}) {
-            testutil::BuildGuard guard(build);
-            EXPECT_EQ(save("text", path), SaveOutcome::Failed);
-            ASSERT_EQ(g_failures.size(), 1u);
-            EXPECT_TRUE(g_failures[0].contains(path)) << qPrintable(g_failures[0]);
-            EXPECT_TRUE(g_failures[0].contains(build == Build::German ? "Pipe" : "pipe")) << qPrintable(g_failures[0]);
-            g_failures.clear();
-        }
+        expectRefusedInBothBuilds(path, "pipe", "Pipe");
         EXPECT_TRUE(isFifo(fifo));
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -254,14 +241,8 @@ TEST_F(TextFile, ReadOnlyFolderWritesAnExistingFileInPlace)
     writeFile(path, "old content that is longer");
     writeFile(locked, "locked");
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    struct Restore {
-        QString folder;
-        ~Restore() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    } restore{folder};
-
-    WithoutPermissionOverride asUser;
-    if (canCreateIn(folder))
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
         GTEST_SKIP() << "cannot make a folder read-only here";
 
     EXPECT_EQ(save("new", path), SaveOutcome::Written);

@@ -129,28 +129,28 @@ bool printEvaluation(QPrinter& printer, const DirectPrintSource& source, report:
     frame.marginLeft = static_cast<float>(gflngMmToTwips(20 - frame.offsetX));
     frame.marginBottom = static_cast<float>(gflngMmToTwips(frame.bottom + 10));
 
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        reportFailure(printer, QString());
+    platform::PrintJob job(printer);
+    if (!job.begin()) {
+        reportFailure(printer, job.failureReason());
         return false;
     }
-    PrintSurface surface(painter);
-    surface.setFontName(QStringLiteral("Arial"));
-    surface.setFontSize(10);
-    frame.fontSize = static_cast<int16_t>(surface.fontSizeWhole());
-    if (frameOut)
-        *frameOut = frame;
     try {
-        printContent(surface, frame, source);
+        job.printCopies([&](PrintSurface& surface) {
+            surface.setFontName(QStringLiteral("Arial"));
+            surface.setFontSize(10);
+            frame.fontSize = static_cast<int16_t>(surface.fontSizeWhole());
+            if (frameOut)
+                *frameOut = frame;
+            printContent(surface, frame, source);
+        });
     } catch (const std::exception& e) {
         // Nothing half-printed stays queued for the next printout.
-        printer.abort();
-        painter.end();
+        job.abort();
         reportFailure(printer, platform::errorText(e));
         return false;
     }
-    if (!painter.end()) {
-        reportFailure(printer, QString());
+    if (!job.end()) {
+        reportFailure(printer, job.failureReason());
         return false;
     }
     return true;

@@ -1,11 +1,20 @@
 #include "platform/printer.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QRegularExpression>
 
-#include <memory>
+#include <algorithm>
 
+#include "platform/filedialog.h"
+#include "platform/printsurface.h"
+#include "platform/resources.h"
+#include "platform/textfile.h"
 #include "platform/vberror.h"
 
 namespace platform {
@@ -21,6 +30,67 @@ PrintSetupHandler& setupHandler()
 {
     static PrintSetupHandler handler;
     return handler;
+}
+
+QString localized(const char* german, const char* english)
+{
+    return currentBuild() == Build::German ? QString::fromUtf8(german) : QString::fromUtf8(english);
+}
+
+// A new printer with the choices of `from`: where it prints, the paper and
+// its layout, the resolution and the job options.
+std::unique_ptr<QPrinter> freshPrinter(const QPrinter& from)
+{
+    auto to = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to->setOutputFormat(QPrinter::PdfFormat);
+        // An empty name would switch the printer back to the native format.
+        if (!from.outputFileName().isEmpty())
+            to->setOutputFileName(from.outputFileName());
+    } else {
+        to->setOutputFormat(QPrinter::NativeFormat);
+        to->setPrinterName(from.printerName());
+    }
+    to->setResolution(from.resolution());
+    to->setPageLayout(from.pageLayout());
+    to->setPaperSource(from.paperSource());
+    to->setFullPage(from.fullPage());
+    to->setCopyCount(from.copyCount());
+    to->setCollateCopies(from.collateCopies());
+    to->setDuplex(from.duplex());
+    to->setColorMode(from.colorMode());
+    to->setPageOrder(from.pageOrder());
+    to->setDocName(from.docName());
+    to->setCreator(from.creator());
+    // What the dialog's printer properties set for a CUPS printer (paper
+    // source, pages per sheet and the printer's own options) the print
+    // engine keeps under its first custom key.
+    const auto cupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(QPrintEngine::PPK_CustomBase);
+    const QVariant options = from.printEngine()->property(cupsOptions);
+    if (options.isValid())
+        to->printEngine()->setProperty(cupsOptions, options);
+    return to;
+}
+
+// A PDF file that the engine wrote completely: it ends with the end-of-file
+// mark after the offset of its cross-reference table, and the table stands at
+// that offset. A write that failed on the way (a full disk) loses bytes,
+// which cuts the end or moves the table.
+bool isCompletePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (!file.seek(std::max<qint64>(0, size - 64)))
+        return false;
+    static const QRegularExpression tail(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = tail.match(QString::fromLatin1(file.readAll()));
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    const qint64 table = match.captured(1).toLongLong(&ok);
+    return ok && table < size && file.seek(table) && file.read(4) == "xref";
 }
 } // namespace
 
@@ -56,6 +126,14 @@ bool printSetup(QWidget* parent)
         // Printer, paper and orientation; printing to a PDF file is one of
         // the printers offered, also where the system has no printer at all.
         dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+        // The dialog's options pane (copies, page ranges, page order, duplex,
+        // colour) is no part of the setup form, and Qt shows page ranges
+        // there whatever the options say. Its button, the one button of the
+        // dialog with the reset role, is hidden, so the pane stays closed.
+        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::ResetRole)
+                    button->hide();
         ok = dialog.exec() == QDialog::Accepted;
     }
     if (!ok)
@@ -65,11 +143,96 @@ bool printSetup(QWidget* parent)
 
 void setPrintSetupHandler(PrintSetupHandler handler) { setupHandler() = std::move(handler); }
 
+bool chooseOutputFile(QWidget* parent)
+{
+    QPrinter& printer = programPrinter();
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return true;
+    const QString filter = localized("PDF-Dateien (*.pdf);;Alle Dateien (*)", "PDF files (*.pdf);;All files (*)");
+    const std::optional<QString> name = saveFileName(parent, filter, printer.outputFileName());
+    if (!name)
+        return false;
+    if (!name->isEmpty())
+        printer.setOutputFileName(*name);
+    return true;
+}
+
 QString printerDescription(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printer.outputFileName();
     return printer.printerName();
+}
+
+PrintJob::PrintJob(const QPrinter& settings)
+    : m_printer(freshPrinter(settings))
+{
+    if (settings.outputFormat() == QPrinter::PdfFormat)
+        m_file = settings.outputFileName();
+}
+
+PrintJob::~PrintJob()
+{
+    if (m_painter.isActive())
+        abort();
+}
+
+bool PrintJob::begin()
+{
+    m_reason.clear();
+    if (!m_file.isEmpty()) {
+        m_output = std::make_unique<FileReplacement>(m_file);
+        if (std::optional<QString> reason = m_output->prepare()) {
+            m_reason = *reason;
+            m_output.reset();
+            return false;
+        }
+        m_printer->setOutputFileName(m_output->temporaryPath());
+    }
+    if (m_painter.begin(m_printer.get()))
+        return true;
+    m_output.reset();
+    return false;
+}
+
+void PrintJob::printCopies(const std::function<void(PrintSurface&)>& document)
+{
+    const int copies = m_printer->supportsMultipleCopies() ? 1 : std::max(1, m_printer->copyCount());
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0 && !m_printer->newPage())
+            throw VbError(482, QStringLiteral("Printer error"));
+        PrintSurface surface(m_painter);
+        document(surface);
+    }
+}
+
+bool PrintJob::end()
+{
+    m_reason.clear();
+    const bool ended = m_painter.end();
+    if (!m_output)
+        return ended;
+    std::optional<QString> reason;
+    if (ended && !isCompletePdf(m_output->temporaryPath()))
+        reason = localized("Der Ausdruck ließ sich nicht ganz in die Datei schreiben; der Datenträger ist vielleicht voll.",
+            "Not all of the printout could be written to the file; the disk may be full.");
+    if (ended && !reason)
+        reason = m_output->commit();
+    m_output.reset();
+    if (!ended || reason) {
+        m_reason = reason.value_or(QString());
+        return false;
+    }
+    return true;
+}
+
+void PrintJob::abort()
+{
+    if (m_painter.isActive()) {
+        m_printer->abort();
+        m_painter.end();
+    }
+    m_output.reset();
 }
 
 } // namespace platform

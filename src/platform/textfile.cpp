@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/resources.h"
 
@@ -72,26 +74,101 @@ QString localized(const char* german, const char* english)
     return currentBuild() == Build::German ? QString::fromUtf8(german) : QString::fromUtf8(english);
 }
 
+QString systemReason(int error) { return qt_error_string(error); }
+
 // The file a name stands for: a symbolic link is followed to its target (also
-// one that does not exist yet), so the link itself stays as it is.
-QString resolvedTarget(const QString& path)
+// one that does not exist yet), so the link itself stays as it is. No value
+// for a link that still leads to a link after as many steps as the system
+// follows (a loop).
+std::optional<QString> resolvedTarget(const QString& path)
 {
     QFileInfo info(path);
     for (int hop = 0; hop < 40 && info.isSymLink(); ++hop)
         info = QFileInfo(info.symLinkTarget());
+    if (info.isSymLink())
+        return std::nullopt;
     return info.absoluteFilePath();
 }
 
-// Every byte handed over and flushed to the system: a buffered write that
-// fails shows up only at the flush.
-bool writeAllAndFlush(QFileDevice& file, const QByteArray& bytes)
+QString linkLoopReason()
 {
-    return file.write(bytes) == bytes.size() && file.flush();
+    return localized("Der Name ist eine Verknüpfung, die im Kreis führt.", "The name is a link that leads round in a loop.");
+}
+
+// Every byte of `bytes` written to `fd`, short writes continued.
+std::optional<QString> writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemReason(errno);
+        }
+        data += n;
+        left -= n;
+    }
+    return std::nullopt;
+}
+
+// The fault a test asked for in the next sync or close of commit().
+struct CommitFault {
+    CommitStep step = CommitStep::Sync;
+    int error = 0;
+};
+std::optional<CommitFault>& commitFault()
+{
+    static std::optional<CommitFault> fault;
+    return fault;
+}
+
+// Runs one step of commit() (its result as the system call gives it), unless
+// a test made this step fail.
+template <typename Call>
+int commitStep(CommitStep step, Call&& call)
+{
+    std::optional<CommitFault>& fault = commitFault();
+    if (fault && fault->step == step) {
+        errno = fault->error;
+        fault.reset();
+        return -1;
+    }
+    return call();
+}
+
+// A sync that the file system does not offer (EINVAL) is no failure: there is
+// nothing more to wait for.
+bool syncToDisk(int fd)
+{
+    return commitStep(CommitStep::Sync, [fd] { return ::fdatasync(fd); }) == 0 || errno == EINVAL;
+}
+
+// A new, empty file with a name of its own beside `target` (or in `folder`),
+// readable and writable as the user's new files are (or with `mode`).
+int createTemporary(const QString& target, const QString& folder, QString& created)
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QString stem = folder.isEmpty() ? target : folder + QLatin1Char('/') + QFileInfo(target).fileName();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = stem + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))]);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            created = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
 }
 
 // Writes over the file itself where the new content cannot be written beside
 // it first. The new bytes go over the old ones from the start (so a full disk
-// only hurts when the file grows) and the file is then cut to their length;
+// only hurts when the file grows), the file is cut to their length and synced;
 // after a failure the old bytes are written back.
 std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes)
 {
@@ -101,17 +178,144 @@ std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
-    if (file.seek(0) && writeAllAndFlush(file, bytes) && file.resize(bytes.size()))
+    const int fd = file.handle();
+    const auto overwrite = [fd](const QByteArray& content) -> std::optional<QString> {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return systemReason(errno);
+        if (std::optional<QString> reason = writeAll(fd, content))
+            return reason;
+        if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0 || !syncToDisk(fd))
+            return systemReason(errno);
         return std::nullopt;
-    const QString reason = file.errorString();
-    file.unsetError();
-    if (file.seek(0))
-        writeAllAndFlush(file, old);
-    file.resize(old.size());
+    };
+    const std::optional<QString> reason = overwrite(bytes);
+    if (reason)
+        overwrite(old);
     return reason;
 }
 
+// The whole content of an open file, read from its start.
+std::optional<QByteArray> readAllFrom(int fd)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    QByteArray all;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return all;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        all.append(buffer, n);
+    }
+}
+
 } // namespace
+
+void failNextCommitStep(CommitStep step, int error) { commitFault() = CommitFault{step, error}; }
+
+FileReplacement::FileReplacement(QString path)
+    : m_path(std::move(path))
+{
+}
+
+FileReplacement::~FileReplacement() { discard(); }
+
+void FileReplacement::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(QFile::encodeName(m_temporary).constData());
+    m_temporary.clear();
+}
+
+std::optional<QString> FileReplacement::prepare()
+{
+    discard();
+    const std::optional<QString> target = resolvedTarget(m_path);
+    if (!target)
+        return linkLoopReason();
+    m_target = *target;
+    struct stat st {};
+    const bool exists = ::stat(QFile::encodeName(m_target).constData(), &st) == 0;
+    if (!exists && errno == ELOOP)
+        return linkLoopReason();
+    if (exists && S_ISDIR(st.st_mode))
+        return localized("Der Name ist der eines Ordners.", "The name is that of a folder.");
+    // Saving must not turn a device or a named pipe into a regular file.
+    if (exists && !S_ISREG(st.st_mode))
+        return localized("Der Name ist der eines Geräts oder einer Pipe, nicht der einer Datei.",
+            "The name is that of a device or a pipe, not of a file.");
+    if (exists && !QFileInfo(m_target).isWritable())
+        return localized("Die Datei ist schreibgeschützt.", "The file is read-only.");
+
+    m_inPlace = false;
+    m_fd = createTemporary(m_target, QString(), m_temporary);
+    if (m_fd >= 0) {
+        // The new file keeps the permissions of the one it replaces.
+        if (exists)
+            ::fchmod(m_fd, st.st_mode & 07777);
+        return std::nullopt;
+    }
+    const int error = errno;
+    // No file can be created in the folder: an existing file is written in place instead.
+    if (!exists)
+        return systemReason(error);
+    m_inPlace = true;
+    m_fd = createTemporary(m_target, QDir::tempPath(), m_temporary);
+    if (m_fd < 0)
+        return systemReason(error);
+    return std::nullopt;
+}
+
+std::optional<QString> FileReplacement::write(const QByteArray& bytes)
+{
+    if (m_fd < 0)
+        return systemReason(EBADF);
+    return writeAll(m_fd, bytes);
+}
+
+std::optional<QString> FileReplacement::commit()
+{
+    if (m_temporary.isEmpty())
+        return systemReason(EBADF);
+    // A writer that opened the temporary file by name has closed its own handle.
+    if (m_fd < 0)
+        m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0) {
+        const QString reason = systemReason(errno);
+        discard();
+        return reason;
+    }
+    std::optional<QString> reason;
+    if (m_inPlace) {
+        const std::optional<QByteArray> bytes = readAllFrom(m_fd);
+        reason = bytes ? writeInPlace(m_target, *bytes) : systemReason(errno);
+        discard();
+        return reason;
+    }
+    if (!syncToDisk(m_fd))
+        reason = systemReason(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    // A close can report what the sync did not (a network file system writes only then).
+    if (commitStep(CommitStep::Close, [fd] { return ::close(fd); }) != 0 && !reason)
+        reason = systemReason(errno);
+    if (!reason && ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
+        reason = systemReason(errno);
+    if (reason) {
+        discard();
+        return reason;
+    }
+    m_temporary.clear();
+    return std::nullopt;
+}
 
 SaveOutcome writeExportFile(const QString& text, const std::optional<QString>& fileName, const ExportFile& target)
 {
@@ -119,44 +323,17 @@ SaveOutcome writeExportFile(const QString& text, const std::optional<QString>& f
         return SaveOutcome::Cancelled;
     const bool useDefault = fileName->isEmpty();
     const QString path = useDefault ? target.defaultPath : *fileName;
-    auto fail = [&](const QString& reason) {
+    FileReplacement file(path);
+    std::optional<QString> reason = file.prepare();
+    if (!reason)
+        reason = file.write(toWindows1252(text));
+    if (!reason)
+        reason = file.commit();
+    if (reason) {
         if (target.reportFailure)
-            target.reportFailure(writeFailureText(path, reason));
+            target.reportFailure(writeFailureText(path, *reason));
         return SaveOutcome::Failed;
-    };
-
-    const QString file = resolvedTarget(path);
-    struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(file).constData(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        return fail(localized("Der Name ist der eines Ordners.", "The name is that of a folder."));
-    // Saving must not turn a device or a named pipe into a regular file.
-    if (exists && !S_ISREG(st.st_mode))
-        return fail(localized("Der Name ist der eines Geräts oder einer Pipe, nicht der einer Datei.",
-            "The name is that of a device or a pipe, not of a file."));
-    if (exists && !QFileInfo(file).isWritable())
-        return fail(localized("Die Datei ist schreibgeschützt.", "The file is read-only."));
-
-    const QByteArray bytes = toWindows1252(text);
-    // Written beside the target and renamed over it at the end, so a failed
-    // write never leaves a partial file in place of the old one.
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // No file can be created in the folder: an existing file is written
-        // in place instead.
-        if (!exists)
-            return fail(save.errorString());
-        if (const std::optional<QString> reason = writeInPlace(file, bytes))
-            return fail(*reason);
-        return useDefault ? SaveOutcome::WrittenDefault : SaveOutcome::Written;
     }
-    if (!writeAllAndFlush(save, bytes)) {
-        const QString reason = save.errorString();
-        save.cancelWriting();
-        return fail(reason);
-    }
-    if (!save.commit())
-        return fail(save.errorString());
     return useDefault ? SaveOutcome::WrittenDefault : SaveOutcome::Written;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Text exports: the text converted to the Windows ANSI code page
-// (Windows-1252) and written to the file the user chose, as a whole or not
-// at all. Shared by every export of the program; each passes its own default
+// Files written as a whole or not at all. FileReplacement is the one way the
+// program replaces a file (text exports and printouts to a file alike); the
+// text exports convert their text to the Windows ANSI code page
+// (Windows-1252) and write it through it. Each export passes its own default
 // file and its own way of telling the user about a failure.
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,57 @@
 #include <optional>
 
 namespace platform {
+
+// New content for a file, written to a temporary file first and put in the
+// file's place only when all of it is safely on disk.
+// - A symbolic link is followed: its target gets the content, the link stays.
+//   A link that leads round in a loop is refused.
+// - A target that exists and is not a regular file (a folder, a device, a
+//   named pipe) is refused, and so is a read-only file.
+// - The temporary file stands beside the target, so that the last step is a
+//   rename. Where no file can be created there (a read-only folder), an
+//   existing writable file is written in place at the end instead, its old
+//   content written back after a failure; the new content waits in the
+//   system's temporary folder until then.
+// - Every write, the sync to disk and the close are checked before the
+//   rename; after any failure the old file stays as it was and no temporary
+//   file is left behind (also when the object goes without commit()).
+// Each step returns std::nullopt when it succeeded, else the reason (the
+// system's words, or a sentence in the build's language).
+class FileReplacement {
+public:
+    // `path` as the user named it.
+    explicit FileReplacement(QString path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Checks the target and creates the temporary file.
+    std::optional<QString> prepare();
+    // The temporary file, for a writer that opens it by name (after prepare()).
+    const QString& temporaryPath() const { return m_temporary; }
+    // Appends bytes to the temporary file.
+    std::optional<QString> write(const QByteArray& bytes);
+    // Syncs and closes the temporary file and renames it over the target (or
+    // writes the target in place, see above).
+    std::optional<QString> commit();
+
+    const QString& path() const { return m_path; }
+
+private:
+    void discard();
+
+    QString m_path;
+    QString m_target;     // the file the name stands for, links followed
+    QString m_temporary;  // empty before prepare() and after commit()/discard()
+    int m_fd = -1;
+    bool m_inPlace = false;
+};
+
+// Tests: the next sync to disk or close of a temporary file in commit() fails
+// with this error number, as a failing disk or network file system makes it fail.
+enum class CommitStep { Sync, Close };
+void failNextCommitStep(CommitStep step, int error);
 
 // The text in Windows-1252, one byte per character; a character the code page
 // cannot hold becomes "?".
@@ -29,17 +81,10 @@ struct ExportFile {
     std::function<void(const QString& message)> reportFailure;
 };
 
-// Writes text, converted to Windows-1252, to the file the dialog gave.
-// std::nullopt is a cancelled dialog; an empty name means the default file.
-// - The old file is replaced as a whole or not at all: every write and the
-//   final flush are checked before the new content takes its place, and on
-//   any failure the old content stays.
-// - A symbolic link is followed: its target is written, the link stays.
-// - A target that exists and is not a regular file (a folder, a device, a
-//   named pipe) is refused, and so is a read-only file.
-// - A writable file in a folder where no file can be created (the new content
-//   cannot be written beside it first) is written in place, with the same
-//   checks; after a failure its old content is written back.
+// Writes text, converted to Windows-1252, to the file the dialog gave, through
+// a FileReplacement (whole or not at all, links followed, non-regular files
+// refused). std::nullopt is a cancelled dialog; an empty name means the
+// default file.
 SaveOutcome writeExportFile(const QString& text, const std::optional<QString>& fileName, const ExportFile& target);
 
 // The message for a file that could not be saved, naming the file and, when

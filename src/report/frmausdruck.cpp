@@ -1,7 +1,6 @@
 #include "report/frmausdruck.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
@@ -22,6 +21,7 @@
 #include "platform/printsurface.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
+#include "platform/textfile.h"
 #include "platform/units.h"
 #include "platform/vberror.h"
 #include "report/frmformular.h"
@@ -396,6 +396,9 @@ void step(F&& f)
 
 void FrmAusdruck::sPrint()
 {
+    // A printer that is a file: the user says which file first (Cancel prints nothing).
+    if (!platform::chooseOutputFile(this))
+        return;
     step([] {
         QPrinter& printer = platform::programPrinter();
         printer.setResolution(300);
@@ -442,78 +445,84 @@ void FrmAusdruck::printOnPaperOfChoice()
     step([&] { sFrmPrint(left, top, right, bottom, width, height); });
 }
 
+namespace {
+// The run-time error of a printout that could not be started or ended: a
+// file names itself and the reason, a printer has the printer error.
+platform::VbError jobError(const platform::PrintJob& job)
+{
+    if (job.file().isEmpty())
+        return platform::VbError(482, QStringLiteral("Printer error"));
+    return platform::VbError(482, platform::writeFailureText(job.file(), job.failureReason()));
+}
+} // namespace
+
 void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int32_t& pBottom, int32_t& pWidth,
     int32_t& pHeight)
 {
-    QPrinter& printer = platform::programPrinter();
-    QPainter painter;
+    platform::PrintJob job(platform::programPrinter());
     try {
         const int v = languageState();
         const int L = report::reportLanguage(report::buildLanguageCode(), v);
         const auto& formText = texts.formText.at(static_cast<size_t>(L));
-        if (!painter.begin(&printer))
-            throw platform::VbError(482, QStringLiteral("Printer error"));
-        platform::PrintSurface s(painter);
-        const int f = s.fontSizeWhole();
+        if (!job.begin())
+            throw jobError(job);
+        job.printCopies([&](platform::PrintSurface& s) {
+            const int f = s.fontSizeWhole();
 
-        s.setCurrentY(msngTop);
-        s.setCurrentX(msngLeft + 3000.0);
-        s.setFontSize(14);
-        s.printLine({PrintItem::tab(33), PrintItem::text(formText[0])});
-        s.setFontSize(f);
-        s.printLine({});
-        s.printLine({});
-        s.setCurrentX(msngLeft);
-        s.printLine({PrintItem::tab(100), PrintItem::text(today())});
-        for (const QString& contact : gstrKunde)
-            s.printLine({PrintItem::tab(12), PrintItem::text(contact)});
-        s.printLine({});
+            s.setCurrentY(msngTop);
+            s.setCurrentX(msngLeft + 3000.0);
+            s.setFontSize(14);
+            s.printLine({PrintItem::tab(33), PrintItem::text(formText[0])});
+            s.setFontSize(f);
+            s.printLine({});
+            s.printLine({});
+            s.setCurrentX(msngLeft);
+            s.printLine({PrintItem::tab(100), PrintItem::text(today())});
+            for (const QString& contact : gstrKunde)
+                s.printLine({PrintItem::tab(12), PrintItem::text(contact)});
+            s.printLine({});
 
-        // The drawing of the active report window's arrangement.
-        FrmFormular* active = activeReport();
-        if (!active)
-            throw platform::VbError(91, QStringLiteral("Object variable or With block variable not set"));
-        size_t shown = 0;
-        for (size_t i = 0; i < active->ImgAnordnung.size(); ++i)
-            if (!active->ImgAnordnung[i]->isHidden())
-                shown = i;
-        const report::DrawingImage* img = active->ImgAnordnung[shown];
-        s.paintPicture(img->picture,
-            QRectF(kPaperDrawingX, s.currentY(), kPaperDrawingScale * kArrangementPictureWidth,
-                kPaperDrawingScale * kArrangementPictureHeight));
+            // The drawing of the active report window's arrangement.
+            FrmFormular* active = activeReport();
+            if (!active)
+                throw platform::VbError(91, QStringLiteral("Object variable or With block variable not set"));
+            size_t shown = 0;
+            for (size_t i = 0; i < active->ImgAnordnung.size(); ++i)
+                if (!active->ImgAnordnung[i]->isHidden())
+                    shown = i;
+            const report::DrawingImage* img = active->ImgAnordnung[shown];
+            s.paintPicture(img->picture,
+                QRectF(kPaperDrawingX, s.currentY(), kPaperDrawingScale * kArrangementPictureWidth,
+                    kPaperDrawingScale * kArrangementPictureHeight));
 
-        s.setCurrentX(msngLeft);
-        report::PageFrame frame;
-        frame.offsetX = pLeft;
-        frame.offsetY = pTop;
-        frame.width = pWidth;
-        frame.height = pHeight;
-        frame.right = pRight;
-        frame.bottom = pBottom;
-        frame.marginTop = msngTop;
-        frame.marginLeft = msngLeft;
-        frame.marginBottom = msngBottom;
-        frame.fontSize = static_cast<int16_t>(f);
-        report::BodyHooks hooks;
-        // The load table and the lines before it are checked too, so no line
-        // is printed below the page's usable height.
-        hooks.afterLine = [&s, &frame] { report::pageCheck(s, frame); };
-        report::writeReportBody(s, texts, L, v, hooks);
+            s.setCurrentX(msngLeft);
+            report::PageFrame frame;
+            frame.offsetX = pLeft;
+            frame.offsetY = pTop;
+            frame.width = pWidth;
+            frame.height = pHeight;
+            frame.right = pRight;
+            frame.bottom = pBottom;
+            frame.marginTop = msngTop;
+            frame.marginLeft = msngLeft;
+            frame.marginBottom = msngBottom;
+            frame.fontSize = static_cast<int16_t>(f);
+            report::BodyHooks hooks;
+            // The load table and the lines before it are checked too, so no line
+            // is printed below the page's usable height.
+            hooks.afterLine = [&s, &frame] { report::pageCheck(s, frame); };
+            report::writeReportBody(s, texts, L, v, hooks);
 
-        s.setCurrentY(frame.footerY());
-        report::writeReportFooter(s, texts, L, 17);
-        report::printPageNumber(s, frame);
-        if (!painter.end())
-            throw platform::VbError(482, QStringLiteral("Printer error"));
+            s.setCurrentY(frame.footerY());
+            report::writeReportFooter(s, texts, L, 17);
+            report::printPageNumber(s, frame);
+        });
+        if (!job.end())
+            throw jobError(job);
     } catch (const std::exception& e) {
-        // A printout that stops is thrown away, not left open for the next one.
-        // A PDF file cannot be aborted by its engine: the unfinished file is removed.
-        if (painter.isActive()) {
-            const bool aborted = printer.abort();
-            painter.end();
-            if (!aborted && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-                QFile::remove(printer.outputFileName());
-        }
+        // A printout that stops is thrown away, not left open for the next one;
+        // a file printed to keeps what it held before.
+        job.abort();
         platform::msgBox(platform::errorText(e), platform::vbCritical, resText(325));
     }
 }

@@ -27,9 +27,11 @@ public:
 
     // A new report window, shown and filled, active in the print manager.
     void sSetFormular();
-    // Prints the active report at once (letterhead question first).
+    // Prints the active report at once: where the printer is a file the save
+    // dialog asks for it first, then the letterhead question.
     void sPrint();
-    // Printer setup and confirmation first, then as sPrint.
+    // Printer setup and confirmation first, then the letterhead question and
+    // the printout as in sPrint (a file was chosen in the setup dialog).
     void sSetPrint();
     // Saves the report text under a name the user chooses.
     void SpeichernUnter();

@@ -21,14 +21,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <linux/capability.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/filedialog.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/filedialog.h"
 #include "platform/printer.h"
+#include "platform/textfile.h"
 #include "platform/vberror.h"
 #include "platform/clipboard.h"
 #include "shell/globals.h"
@@ -201,6 +206,74 @@ void closeAllForms()
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = m_old;
+    small.rlim_cur = bytes;
+    m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_handler);
+}
+
+SmallFilesystem::SmallFilesystem(const char* size)
+    : m_path(tempDir() + QStringLiteral("/small"))
+{
+    QDir().mkpath(m_path);
+    const QByteArray options = QByteArray("size=") + size;
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+SmallFilesystem::~SmallFilesystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+}
+
+void SmallFilesystem::fill() const
+{
+    QFile filler(m_path + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+}
+
+struct ReadOnlyFolder::Capabilities {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+};
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
+    : m_folder(folder)
+{
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    auto saved = std::make_unique<Capabilities>();
+    if (syscall(SYS_capget, &saved->header, saved->data) == 0) {
+        Capabilities reduced = *saved;
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced.data[cap / 32].effective &= ~(1u << (cap % 32));
+        if (syscall(SYS_capset, &reduced.header, reduced.data) == 0)
+            m_saved = std::move(saved);
+    }
+    QFile probe(m_folder + QStringLiteral("/.probe"));
+    m_ready = !probe.open(QIODevice::WriteOnly);
+    if (!m_ready)
+        probe.remove();
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_saved)
+        syscall(SYS_capset, &m_saved->header, m_saved->data);
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void resetAll()

@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "platform/resources.h"
 
@@ -96,6 +99,60 @@ const char* routeName(PasteBy by);
 // put the text in at the box's cursor; the middle click and the drop land
 // beyond the end of its text.
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// A write limit for this process while the guard lives: writes beyond
+// `bytes` fail with EFBIG, as writes on a full disk fail with ENOSPC.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// A real full disk: a file system of `size` ("16k") mounted on a new folder
+// and unmounted when the guard goes. Needs the right to mount one, which a
+// test runner in a container or as root usually has: mounted() tells.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(const char* size);
+    ~SmallFilesystem();
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+    bool mounted() const { return m_mounted; }
+    const QString& path() const { return m_path; }
+    // Fills what is left with the file "filler".
+    void fill() const;
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+// A folder where no file can be created while the guard lives: its write
+// permission taken away and, for this thread, the capabilities with which
+// root ignores permission bits dropped. ready() is false where that cannot
+// be had here (a file can still be created).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    struct Capabilities;
+    QString m_folder;
+    std::unique_ptr<Capabilities> m_saved;
+    bool m_ready = false;
+};
+
 // The messages shown so far, "title: text" one a line (for failure output).
 QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
