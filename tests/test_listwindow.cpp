@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -211,6 +212,45 @@ TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
     EXPECT_EQ(shown()[0].text, QString());
     EXPECT_EQ(shown()[0].title, QStringLiteral("SQL-database error!"));
     EXPECT_EQ(shown()[0].style, platform::vbCritical);
+}
+
+TEST_F(ListWindow, TwentyThousandRepresentativesFillInLinearTime)
+{
+    // Filling takes time in proportion to the rows: restyling a whole column
+    // for every cell made 2,000 rows take seconds and 20,000 never end.
+    testutil::BuildGuard build(Build::English);
+    constexpr int kCount = 20000;
+    const QString folder = testutil::tempDir();
+    ASSERT_TRUE(testutil::makeDb(folder + QStringLiteral("/DBYX.db"),
+        QStringLiteral("CREATE TABLE Vertreter (Name TEXT, Street TEXT, Town TEXT, Telefon TEXT, Telefax TEXT, EMail TEXT);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                       " INSERT INTO Vertreter SELECT 'Agent ' || i, i || ' Mill Lane', printf('Town %05d', %1 + 1 - i),"
+                       " '+44 113 ' || i, '' || (5550000 + i), 'agent' || i || '@example.com' FROM n;")
+            .arg(kCount)));
+    platform::setProgramFolder(folder);
+    QElapsedTimer timer;
+    timer.start();
+    qint64 filled = -1;
+    openList(ListKind::Representatives, [&](FrmVertreter* w) {
+        filled = timer.elapsed();
+        platform::FlexGrid* g = w->MSHFlexGrid1;
+        ASSERT_EQ(g->rows(), kCount + 1);
+        // Ordered by town: the last record written comes first.
+        EXPECT_EQ(g->textMatrix(1, 0), QStringLiteral("Agent %1").arg(kCount));
+        EXPECT_EQ(g->textMatrix(kCount, 2), QStringLiteral("Town %1").arg(kCount, 5, 10, QLatin1Char('0')));
+        EXPECT_EQ(g->textMatrix(kCount, 5), QStringLiteral("agent1@example.com"));
+        // Every cell of every column left-aligned, the fax numbers too.
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(g->colAlignment(c), platform::FlexGrid::AlignLeftCenter);
+            const QTableWidgetItem* last = g->item(kCount - 1, c);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << c;
+        }
+    });
+    EXPECT_TRUE(shown().empty()) << testutil::shownMessages().toStdString();
+    // Generous for a loaded machine; the quadratic fill took minutes.
+    EXPECT_GE(filled, 0);
+    EXPECT_LT(filled, 5000) << filled << " ms";
 }
 
 TEST_F(ListWindow, BothMenuEntriesOfTheEvaluationScreenOpenIt)
