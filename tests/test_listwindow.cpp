@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "platform/units.h"
 #include "shell/database.h"
 #include "shell/globals.h"
+#include "shell/gridservices.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "testutil.h"
@@ -176,7 +178,9 @@ TEST_F(ListWindow, NeverSmallerThanItsLoadSize)
 {
     openList(ListKind::Representatives, [&](FrmVertreter* w) {
         const QSize load = w->minimumLoadSize();
-        EXPECT_EQ(w->size(), load);
+        // It opens as high as designed and wide enough for its columns.
+        EXPECT_EQ(w->height(), load.height());
+        EXPECT_GE(w->width(), load.width());
         // Too narrow only: both come back to the load size.
         w->resize(load.width() - 50, load.height() + 40);
         EXPECT_EQ(w->size(), load);
@@ -195,6 +199,41 @@ TEST_F(ListWindow, NeverSmallerThanItsLoadSize)
         w->showNormal();
         EXPECT_EQ(w->MSHFlexGrid1->width(), w->centralWidget()->width() - 2 * margin);
     });
+}
+
+TEST_F(ListWindow, OpensWideEnoughForEveryColumn)
+{
+    // The e-mail column, the one with the links, stands last: at the design
+    // width it was cut off.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        for (ListKind kind : {ListKind::Representatives, ListKind::DatabaseInformation}) {
+            openList(kind, [&](FrmVertreter* w) {
+                platform::FlexGrid* g = w->MSHFlexGrid1;
+                SCOPED_TRACE(g->cols());
+                QApplication::processEvents();
+                for (int c = 0; c < g->cols(); ++c) {
+                    EXPECT_GE(g->columnViewportPosition(c), 0) << c;
+                    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width()) << c;
+                }
+                EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+                // Each column still as wide as its widest text needs, no wider.
+                for (int c = 0; c < g->cols(); ++c) {
+                    std::vector<double> widths;
+                    for (int r = 0; r < g->rows(); ++r)
+                        widths.push_back(gfdblCellWidthTwips(*g, g->textMatrix(r, c)));
+                    EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth(widths)) << c;
+                }
+                // Within the screen.
+                const QRect screen = w->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->frameGeometry().width();
+                if (qEnvironmentVariableIsSet("YX_GRAB"))
+                    w->grab().save(QStringLiteral("/tmp/frmvertreter_%1_%2.png")
+                                       .arg(b == Build::German ? "de" : "en")
+                                       .arg(kind == ListKind::Representatives ? "rep" : "info"));
+            });
+        }
+    }
 }
 
 TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
