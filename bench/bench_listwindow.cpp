@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include "evaluation/frmvertreter.h"
+#include "nine_sets.h"
 #include "platform/flexgrid.h"
 #include "platform/shell.h"
 #include "shell/database.h"
@@ -28,15 +26,7 @@ bool makeRepresentatives(const QString& folder, int count)
         " INSERT INTO Vertreter SELECT 'Representative ' || i, i || ' High Street', 'Town ' || (i % 997),"
         " '+49 40 ' || (5550000 + i), '+49 40 ' || (6660000 + i), 'r' || i || '@example.com' FROM n;")
                             .arg(count);
-    sqlite3* db = nullptr;
-    const QByteArray path = QDir(folder).filePath(QStringLiteral("DBYX.db")).toLocal8Bit();
-    if (sqlite3_open(path.constData(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
+    return bench::writeDatabase(folder, sql);
 }
 
 void BM_ListWindow20000Rows(benchmark::State& state)

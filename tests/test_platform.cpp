@@ -315,14 +315,26 @@ public:
     int moves = 0;
 };
 
-TEST(Forms, EnterPressesTheFocusedCommandButton)
+// A window with a box and a button below it.
+struct BoxAndButton {
+    Form* form;
+    QLineEdit* box;
+    QPushButton* button;
+};
+BoxAndButton boxAndButton(const QString& name)
 {
-    auto* form = new Form(QStringLiteral("FrmKeys"));
+    auto* form = new Form(name);
     QWidget* client = form->makeClient();
     auto* box = new QLineEdit(client);
     auto* button = new QPushButton(QStringLiteral("&Ok"), client);
     button->move(0, 40);
-    auto* toggle = new QPushButton(QStringLiteral("&Toggle"), client);
+    return {form, box, button};
+}
+
+TEST(Forms, EnterPressesTheFocusedCommandButton)
+{
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmKeys"));
+    auto* toggle = new QPushButton(QStringLiteral("&Toggle"), form->centralWidget());
     toggle->move(0, 80);
     toggle->setCheckable(true);
     auto* filter = new EnterMovesOn(form);
@@ -376,11 +388,7 @@ TEST(Forms, FocusMovedByTheKeyboardIsShown)
     // The style draws the focus frame only in a window whose focus the
     // keyboard has moved; moving on from field to field with Enter is such a
     // move, as Tab is.
-    auto* form = new Form(QStringLiteral("FrmFocus"));
-    QWidget* client = form->makeClient();
-    auto* box = new QLineEdit(client);
-    auto* button = new QPushButton(QStringLiteral("&Ok"), client);
-    button->move(0, 40);
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmFocus"));
     form->showForm(false);
     QApplication::setActiveWindow(form);
     box->setFocus(Qt::OtherFocusReason);
