@@ -199,6 +199,8 @@ QByteArray num(double v) { return QByteArray::number(v, 'f', 2); }
 // a new version of its annotation array.
 QByteArray withLinks(const QByteArray& pdf, const std::vector<PageLink>& links, double pageHeightPt)
 {
+    if (links.empty())
+        return pdf;
     const PdfFile file(pdf);
     const std::vector<int> pages = file.pages();
     QByteArray out = file.bytes();
