@@ -33,6 +33,11 @@ bool makeNineSetDatabase(const QString& folder)
         }
     }
     sql += QStringLiteral("COMMIT;");
+    return writeDatabase(folder, sql);
+}
+
+bool writeDatabase(const QString& folder, const QString& sql)
+{
     sqlite3* db = nullptr;
     const QByteArray path = QDir(folder).filePath(QStringLiteral("DBYX.db")).toLocal8Bit();
     if (sqlite3_open(path.constData(), &db) != SQLITE_OK) {

@@ -13,6 +13,9 @@ namespace bench {
 // Writes DBYX.db into folder; false when the database could not be made.
 bool makeNineSetDatabase(const QString& folder);
 
+// Writes DBYX.db into folder from an SQL script; false on any failure.
+bool writeDatabase(const QString& folder, const QString& sql);
+
 // The shared state of nine table sets and their 54 results, and the size
 // boxes with all 54 ticked.
 std::vector<evaluation::SizeBox> prepareNineSets(const QString& folder);

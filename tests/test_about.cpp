@@ -2,6 +2,7 @@
 // customer edition's pictures and the roads of the system information button.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -262,6 +263,48 @@ TEST_F(AboutTest, ShownModallyUntilOk)
         EXPECT_EQ(caption, QStringLiteral("Information on Velquor roller guides  2002 c"));
         EXPECT_TRUE(closed);
         EXPECT_EQ(platform::findLoadedForm(QStringLiteral("frmAbout")), nullptr);
+    }
+}
+
+TEST_F(AboutTest, EnterPressesTheFocusedSystemInformationButton)
+{
+    const QString dir = pathWithTools({QStringLiteral("yx-sysinfo-a")});
+    const QString value = QStringLiteral("yx-sysinfo-a");
+    setSysInfoSetting(&value);
+    struct Case {
+        platform::Build build;
+        Qt::Key enter;
+    };
+    for (const Case c : {Case{platform::Build::English, Qt::Key_Return}, Case{platform::Build::German, Qt::Key_Enter}}) {
+        const platform::Build build = c.build;
+        const Qt::Key enter = c.enter;
+        SCOPED_TRACE(enter == Qt::Key_Enter ? "keypad Enter" : "Return");
+        testutil::BuildGuard guard(build);
+        started.clear();
+        bool stillOpen = false;
+        bool showsFocus = false;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<FrmAbout*>(platform::findLoadedForm(QStringLiteral("frmAbout")));
+            ASSERT_NE(about, nullptr);
+            QApplication::setActiveWindow(about);
+            const QImage unfocused = about->cmdSysInfo->grab().toImage();
+            QTest::keyClick(about->cmdOK, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), about->cmdSysInfo);
+            showsFocus = about->cmdSysInfo->grab().toImage() != unfocused;
+            QTest::keyClick(about->cmdSysInfo, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            // The tool starts; the about box stays open.
+            stillOpen = platform::findLoadedForm(QStringLiteral("frmAbout")) != nullptr;
+            if (qEnvironmentVariableIsSet("YX_GRAB"))
+                about->grab().save(QStringLiteral("/tmp/about_sysinfo_focused_%1.png")
+                                       .arg(build == platform::Build::German ? "de" : "en"));
+            about->cmdOK_Click();
+        });
+        showAboutBox();
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0].program, dir + QStringLiteral("/yx-sysinfo-a"));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(showsFocus);
+        EXPECT_TRUE(platform::MessageBox::shown().empty());
     }
 }
 

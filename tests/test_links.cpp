@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <map>
 
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -170,6 +174,52 @@ TEST_F(LinksTest, TheBuiltHelpDocumentIsTheManualInBothLanguages)
         GTEST_SKIP() << "pdftotext not available";
     for (const char* words : {"Velquor-YX", "Starting the program", "Programmstart", "Kind of loading", "Belastungsart"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+}
+
+TEST_F(LinksTest, TheHelpDocumentsFirstPageLeadsToEachLanguageInOneClick)
+{
+    const QString pdf = testutil::binaryDir() + QStringLiteral("/Help/AnlYX.pdf");
+    if (!QFileInfo::exists(pdf))
+        GTEST_SKIP() << "help document not built";
+    const std::vector<testutil::PdfWord> words = testutil::pdfWords(pdf);
+    if (words.empty())
+        GTEST_SKIP() << "pdftotext not available";
+
+    // Where each language's part starts: the page after the first that opens
+    // with the program's name and the subtitle in that language.
+    std::map<QString, int> partPage;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        const bool opensPage = i == 0 || words[i - 1].page != words[i].page;
+        if (!opensPage || words[i].page == 1 || words[i].text != QLatin1String("Velquor-YX"))
+            continue;
+        if (words[i + 1].text == QLatin1String("Calculation"))
+            partPage.emplace(QStringLiteral("English"), words[i].page);
+        else if (words[i + 1].text == QLatin1String("Berechnungsprogramm"))
+            partPage.emplace(QStringLiteral("Deutsch"), words[i].page);
+    }
+    ASSERT_EQ(partPage.size(), 2u);
+    EXPECT_LT(partPage["English"], partPage["Deutsch"]);
+
+    // The links of the first page as poppler reads them: the linked text and
+    // the page it goes to.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), pdf});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        GTEST_SKIP() << "pdftohtml not available";
+    const QString xml = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression link(QStringLiteral(R"re(<a href="[^"#]*#(\d+)">([^<]*)</a>)re"));
+    std::map<QString, int> linkTarget;
+    for (auto it = link.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const QString text = m.captured(2);
+        const int page = m.captured(1).toInt();
+        // The link names the page it leads to.
+        EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + QString::number(page))) << text.toStdString();
+        linkTarget.emplace(text.section(QLatin1Char(':'), 0, 0), page);
+    }
+    EXPECT_EQ(linkTarget, partPage) << xml.toStdString();
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "platform/units.h"
 #include "shell/database.h"
 #include "shell/globals.h"
+#include "shell/gridservices.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "testutil.h"
@@ -175,7 +178,9 @@ TEST_F(ListWindow, NeverSmallerThanItsLoadSize)
 {
     openList(ListKind::Representatives, [&](FrmVertreter* w) {
         const QSize load = w->minimumLoadSize();
-        EXPECT_EQ(w->size(), load);
+        // It opens as high as designed and wide enough for its columns.
+        EXPECT_EQ(w->height(), load.height());
+        EXPECT_GE(w->width(), load.width());
         // Too narrow only: both come back to the load size.
         w->resize(load.width() - 50, load.height() + 40);
         EXPECT_EQ(w->size(), load);
@@ -196,6 +201,41 @@ TEST_F(ListWindow, NeverSmallerThanItsLoadSize)
     });
 }
 
+TEST_F(ListWindow, OpensWideEnoughForEveryColumn)
+{
+    // The e-mail column, the one with the links, stands last: at the design
+    // width it was cut off.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        for (ListKind kind : {ListKind::Representatives, ListKind::DatabaseInformation}) {
+            openList(kind, [&](FrmVertreter* w) {
+                platform::FlexGrid* g = w->MSHFlexGrid1;
+                SCOPED_TRACE(g->cols());
+                QApplication::processEvents();
+                for (int c = 0; c < g->cols(); ++c) {
+                    EXPECT_GE(g->columnViewportPosition(c), 0) << c;
+                    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width()) << c;
+                }
+                EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+                // Each column still as wide as its widest text needs, no wider.
+                for (int c = 0; c < g->cols(); ++c) {
+                    std::vector<double> widths;
+                    for (int r = 0; r < g->rows(); ++r)
+                        widths.push_back(gfdblCellWidthTwips(*g, g->textMatrix(r, c)));
+                    EXPECT_EQ(g->colWidth(c), gfintFitColumnWidth(widths)) << c;
+                }
+                // Within the screen.
+                const QRect screen = w->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->frameGeometry().width();
+                if (qEnvironmentVariableIsSet("YX_GRAB"))
+                    w->grab().save(QStringLiteral("/tmp/frmvertreter_%1_%2.png")
+                                       .arg(b == Build::German ? "de" : "en")
+                                       .arg(kind == ListKind::Representatives ? "rep" : "info"));
+            });
+        }
+    }
+}
+
 TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
 {
     testutil::BuildGuard build(Build::English);
@@ -211,6 +251,45 @@ TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
     EXPECT_EQ(shown()[0].text, QString());
     EXPECT_EQ(shown()[0].title, QStringLiteral("SQL-database error!"));
     EXPECT_EQ(shown()[0].style, platform::vbCritical);
+}
+
+TEST_F(ListWindow, TwentyThousandRepresentativesFillInLinearTime)
+{
+    // Filling takes time in proportion to the rows: restyling a whole column
+    // for every cell made 2,000 rows take seconds and 20,000 never end.
+    testutil::BuildGuard build(Build::English);
+    constexpr int kCount = 20000;
+    const QString folder = testutil::tempDir();
+    ASSERT_TRUE(testutil::makeDb(folder + QStringLiteral("/DBYX.db"),
+        QStringLiteral("CREATE TABLE Vertreter (Name TEXT, Street TEXT, Town TEXT, Telefon TEXT, Telefax TEXT, EMail TEXT);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                       " INSERT INTO Vertreter SELECT 'Agent ' || i, i || ' Mill Lane', printf('Town %05d', %1 + 1 - i),"
+                       " '+44 113 ' || i, '' || (5550000 + i), 'agent' || i || '@example.com' FROM n;")
+            .arg(kCount)));
+    platform::setProgramFolder(folder);
+    QElapsedTimer timer;
+    timer.start();
+    qint64 filled = -1;
+    openList(ListKind::Representatives, [&](FrmVertreter* w) {
+        filled = timer.elapsed();
+        platform::FlexGrid* g = w->MSHFlexGrid1;
+        ASSERT_EQ(g->rows(), kCount + 1);
+        // Ordered by town: the last record written comes first.
+        EXPECT_EQ(g->textMatrix(1, 0), QStringLiteral("Agent %1").arg(kCount));
+        EXPECT_EQ(g->textMatrix(kCount, 2), QStringLiteral("Town %1").arg(kCount, 5, 10, QLatin1Char('0')));
+        EXPECT_EQ(g->textMatrix(kCount, 5), QStringLiteral("agent1@example.com"));
+        // Every cell of every column left-aligned, the fax numbers too.
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(g->colAlignment(c), platform::FlexGrid::AlignLeftCenter);
+            const QTableWidgetItem* last = g->item(kCount - 1, c);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << c;
+        }
+    });
+    EXPECT_TRUE(shown().empty()) << testutil::shownMessages().toStdString();
+    // Generous for a loaded machine; the quadratic fill took minutes.
+    EXPECT_GE(filled, 0);
+    EXPECT_LT(filled, 5000) << filled << " ms";
 }
 
 TEST_F(ListWindow, BothMenuEntriesOfTheEvaluationScreenOpenIt)

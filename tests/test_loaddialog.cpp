@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include "arrangements/arrangementscreen.h"
 #include "arrangements/keyfilters.h"
 #include "arrangements/cassette/loaddialog.h"
@@ -101,29 +104,71 @@ TEST_F(LoadDialog, TextsAndTheDisabledBoxFollowTheDirection)
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 }
 
-TEST_F(LoadDialog, EnterMovesToTheNextEnabledFieldAndNeverWritesARow)
+TEST_F(LoadDialog, EnterMovesOnFromTheBoxesAndPressesTheFocusedButton)
 {
-    DialogEingabe* d = open(QStringLiteral("- X"));
+    // Return and the keypad's Enter alike: in a box the focus moves on (a row
+    // is never written from a box), on a button the button is pressed.
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        const Qt::KeyboardModifiers mods = enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        for (const bool onOk : {true, false}) {
+            SCOPED_TRACE(std::string(enter == Qt::Key_Enter ? "keypad Enter" : "Return") + (onOk ? " on Ok" : " on Exit"));
+            DialogEingabe* d = open(QStringLiteral("- X"));
+            d->activateWindow();
+            QApplication::setActiveWindow(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_EQ(d->focusWidget(), d->tbKrfXYZ(0));
+            QTest::keyClicks(d->tbKrfXYZ(0), QStringLiteral("100"));
+
+            const std::vector<QWidget*> order = {d->tbKrfXYZ(2), d->tbKrfXYZ(3), d->cmdOK()};
+            for (QWidget* next : order) {
+                QTest::keyClick(d->focusWidget(), enter, mods);
+                ASSERT_EQ(d->focusWidget(), next);
+            }
+            EXPECT_TRUE(isLoaded(QStringLiteral("DialogEingabe")));
+            EXPECT_EQ(master->grid()->textMatrix(1, 1), QString());
+            if (!onOk) {
+                QTest::keyClick(d->cmdOK(), Qt::Key_Tab);
+                ASSERT_EQ(d->focusWidget(), d->cmdExit());
+            }
+            QTest::keyClick(d->focusWidget(), enter, mods);
+            EXPECT_FALSE(isLoaded(QStringLiteral("DialogEingabe")));
+            EXPECT_EQ(tag(), QString());
+            if (onOk) {
+                EXPECT_EQ(gridRow(1), (QStringList{QStringLiteral("- X"), QStringLiteral("100"), QStringLiteral("0"),
+                                          QStringLiteral("0"), QStringLiteral("0")}));
+                master->grid()->setRows(2);
+                for (int c = 0; c < 5; ++c)
+                    master->grid()->setTextMatrix(1, c, QString());
+            } else {
+                EXPECT_EQ(gridRow(1), QStringList(5, QString()));
+            }
+        }
+    }
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+TEST_F(LoadDialog, TheButtonThatEnterReachesShowsItsFocus)
+{
+    DialogEingabe* d = open(QStringLiteral("Z +"));
     d->activateWindow();
     QApplication::setActiveWindow(d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    EXPECT_EQ(d->focusWidget(), d->tbKrfXYZ(0));
-    QTest::keyClicks(d->tbKrfXYZ(0), QStringLiteral("100"));
-
-    const QWidget* expected[] = {d->tbKrfXYZ(2), d->tbKrfXYZ(3), d->cmdOK(), d->cmdExit()};
-    for (const QWidget* next : expected) {
+    const QImage okBefore = d->cmdOK()->grab().toImage();
+    const QImage exitBefore = d->cmdExit()->grab().toImage();
+    // Enter from the force box through X and Y to Ok, then Tab to Exit.
+    for (int k = 0; k < 3; ++k)
         QTest::keyClick(d->focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(d->focusWidget(), next);
-    }
-    // Enter on a button only moves on as well.
-    EXPECT_TRUE(isLoaded(QStringLiteral("DialogEingabe")));
-    EXPECT_EQ(master->grid()->textMatrix(1, 1), QString());
-    EXPECT_EQ(d->tbKrfXYZ(0)->text(), QStringLiteral("100"));
-
-    QTest::mouseClick(d->cmdOK(), Qt::LeftButton);
-    EXPECT_FALSE(isLoaded(QStringLiteral("DialogEingabe")));
-    EXPECT_EQ(gridRow(1), (QStringList{QStringLiteral("- X"), QStringLiteral("100"), QStringLiteral("0"),
-                              QStringLiteral("0"), QStringLiteral("0")}));
+    ASSERT_EQ(d->focusWidget(), d->cmdOK());
+    const QImage okFocused = d->cmdOK()->grab().toImage();
+    QTest::keyClick(d->cmdOK(), Qt::Key_Tab);
+    ASSERT_EQ(d->focusWidget(), d->cmdExit());
+    const QImage exitFocused = d->cmdExit()->grab().toImage();
+    EXPECT_NE(okFocused, okBefore);
+    EXPECT_EQ(d->cmdOK()->grab().toImage(), okBefore);
+    EXPECT_NE(exitFocused, exitBefore);
+    if (qEnvironmentVariableIsSet("YX_GRAB"))
+        d->grab().save(QStringLiteral("/tmp/loaddialog_exit_focused.png"));
+    d->cmdExit_Click();
 }
 
 TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)

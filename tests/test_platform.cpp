@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -287,6 +291,115 @@ TEST(Forms, EndProgramGoesThroughTheInstalledHandler)
     } catch (const ProgramEnded& e) {
         EXPECT_EQ(e.exitCode, 7);
     }
+}
+
+// A window whose own filter turns every Enter into a move to the next field,
+// as the load dialog and the special-series window do.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        ++moves;
+        return true;
+    }
+
+public:
+    int moves = 0;
+};
+
+// A window with a box and a button below it.
+struct BoxAndButton {
+    Form* form;
+    QLineEdit* box;
+    QPushButton* button;
+};
+BoxAndButton boxAndButton(const QString& name)
+{
+    auto* form = new Form(name);
+    QWidget* client = form->makeClient();
+    auto* box = new QLineEdit(client);
+    auto* button = new QPushButton(QStringLiteral("&Ok"), client);
+    button->move(0, 40);
+    return {form, box, button};
+}
+
+TEST(Forms, EnterPressesTheFocusedCommandButton)
+{
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmKeys"));
+    auto* toggle = new QPushButton(QStringLiteral("&Toggle"), form->centralWidget());
+    toggle->move(0, 80);
+    toggle->setCheckable(true);
+    auto* filter = new EnterMovesOn(form);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(button), static_cast<QWidget*>(toggle)})
+        w->installEventFilter(filter);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    form->showForm(false);
+    QApplication::setActiveWindow(form);
+
+    struct Case {
+        const char* what;
+        QWidget* target;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool autoRepeat;
+        int clicks;  // presses of the button afterwards
+        int moves;   // Enters the window's own filter saw
+    };
+    const Case cases[] = {
+        {"Return on the button", button, Qt::Key_Return, Qt::NoModifier, false, 1, 0},
+        {"keypad Enter on the button", button, Qt::Key_Enter, Qt::KeypadModifier, false, 1, 0},
+        {"a held Enter presses only once", button, Qt::Key_Return, Qt::NoModifier, true, 0, 0},
+        {"Shift+Enter is no press", button, Qt::Key_Return, Qt::ShiftModifier, false, 0, 1},
+        {"Enter in a box moves on", box, Qt::Key_Return, Qt::NoModifier, false, 0, 1},
+        {"Enter does not tick a toggle button", toggle, Qt::Key_Return, Qt::NoModifier, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.target->setFocus();
+        ASSERT_TRUE(c.target->hasFocus());
+        clicks = 0;
+        filter->moves = 0;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString(), c.autoRepeat);
+        QApplication::sendEvent(c.target, &press);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(filter->moves, c.moves);
+        EXPECT_FALSE(toggle->isChecked());
+    }
+    // A disabled button takes no Enter.
+    button->setFocus();
+    button->setEnabled(false);
+    clicks = 0;
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    form->unload();
+}
+
+TEST(Forms, FocusMovedByTheKeyboardIsShown)
+{
+    // The style draws the focus frame only in a window whose focus the
+    // keyboard has moved; moving on from field to field with Enter is such a
+    // move, as Tab is.
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmFocus"));
+    form->showForm(false);
+    QApplication::setActiveWindow(form);
+    box->setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = button->grab().toImage();
+    EXPECT_FALSE(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    // What a window's "next field" does (focusNextChild), without a Tab key.
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_NE(button->grab().toImage(), unfocused);
+    form->unload();
 }
 
 TEST(Units, ColourValuesAreBlueGreenRed)

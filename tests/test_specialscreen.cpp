@@ -312,15 +312,23 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
         QTest::keyClick(s->Tb_Rollen[1], Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), s->cmdA1A2);  // rows 3 and 4 are closed
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(606));
-        // Enter on a button moves on; it does not press it.
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        // Enter on a button presses it: OK checks the fields and names the
+        // first that fails, the window stays; Exit closes it.
         s->Com_OK->setFocus();
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(257));
         QTest::keyClick(s->Com_OK, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), s->Com_Exit);
-        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
+        ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("\""))) << messages().toStdString();
         EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_EQ(gintSonder, 0);
+        platform::MessageBox::clearShown();
+        s->Com_Exit->setFocus();
+        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
+        QTest::keyClick(s->Com_Exit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_EQ(gintSonder, 0);
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
-        s->unload();
     }
 }
 

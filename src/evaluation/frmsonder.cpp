@@ -397,11 +397,11 @@ void FrmSonder::sFillGrid()
         MSHFlexGrid1->setRows(m + 1);
         for (int p = 1; p <= m; ++p) {
             const QStringList& record = grsSerie.rows[static_cast<size_t>(p - 1)];
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n; ++i)
                 MSHFlexGrid1->setTextMatrix(p, i + 1, record.value(i));
-                MSHFlexGrid1->setColAlignment(i + 1, platform::FlexGrid::AlignLeftCenter);
-            }
         }
+        for (int i = 1; i <= n; ++i)
+            MSHFlexGrid1->setColAlignment(i, platform::FlexGrid::AlignLeftCenter);
         for (int i = 0; i < n; ++i)
             MSHFlexGrid1->setTextMatrix(0, i + 1, grsSerie.fieldNames.value(i));
         gsubFitColumns(*this, *MSHFlexGrid1, false);

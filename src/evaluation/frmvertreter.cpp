@@ -1,7 +1,12 @@
 #include "evaluation/frmvertreter.h"
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
 
 #include "platform/flexgrid.h"
 #include "platform/messagebox.h"
@@ -68,6 +73,7 @@ void FrmVertreter::formLoad()
     msngMinHeight = height();
     m_loaded = true;
     sFillGrid();
+    widenToColumns();
 }
 
 void FrmVertreter::sSetLayout()
@@ -120,20 +126,47 @@ void FrmVertreter::sFillGrid()
     }
 }
 
+QRect FrmVertreter::gridGeometry(QSize client) const
+{
+    const int margin = twipsToPx(60);
+    return QRect(margin, band.Label2->y() + band.Label2->height() + twipsToPx(120),
+        std::max(client.width() - 2 * margin, 0), std::max(client.height() - band.Label2->height() - twipsToPx(120), 0));
+}
+
+void FrmVertreter::widenToColumns()
+{
+    // The design width cuts off the last columns, the e-mail addresses with
+    // their links among them: the window opens wide enough for every column
+    // as far as the screen allows. Its smallest size stays the design size.
+    platform::FlexGrid* grid = MSHFlexGrid1;
+    layout()->activate();  // the client area's size before the window is shown
+    const QSize client = centralWidget()->size();
+    const int frame = 2 * grid->frameWidth();
+    int needed = grid->horizontalHeader()->length() + frame;
+    const int rowsShown = gridGeometry(client).height() - frame - grid->horizontalHeader()->height();
+    if (grid->verticalHeader()->length() > rowsShown)
+        needed += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int extra = needed - gridGeometry(client).width();
+    if (extra <= 0)
+        return;
+    int newWidth = width() + extra;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        newWidth = std::min(newWidth, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (newWidth > width())
+        resize(newWidth, height());
+}
+
 void FrmVertreter::resizeEvent(QResizeEvent* event)
 {
     platform::Form::resizeEvent(event);
     if (!m_loaded)
         return;
     if ((height() >= msngMinHeight && width() >= msngMinWidth) || isMinimized()) {
-        QWidget* client = centralWidget();
-        const int w = client->width();
-        const int h = client->height();
+        const int w = centralWidget()->width();
         const int margin = twipsToPx(60);
         band.Label2->setGeometry(margin, band.Label2->y(), std::max(w - 2 * margin, 0), band.Label2->height());
         band.Image1->move(band.Label2->width() - band.Image1->width(), band.Image1->y());
-        MSHFlexGrid1->setGeometry(margin, band.Label2->y() + band.Label2->height() + twipsToPx(120),
-            std::max(w - 2 * margin, 0), std::max(h - band.Label2->height() - twipsToPx(120), 0));
+        MSHFlexGrid1->setGeometry(gridGeometry(centralWidget()->size()));
     } else {
         // Both come back to the load size, also when only one was too small.
         resize(msngMinWidth, msngMinHeight);

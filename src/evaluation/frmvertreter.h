@@ -2,8 +2,9 @@
 // The list window: the rows of the last query of representatives or database
 // information in a grid. In the representatives' list the e-mail addresses
 // (column 5) are links that open the mail client. The window has no buttons;
-// the user closes it with the close box. It never gets smaller than its size
-// at load.
+// the user closes it with the close box. It opens wide enough for every
+// column (as far as the screen allows) and never gets smaller than its size
+// at load, before the grid was filled.
 #include "platform/forms.h"
 #include "shell/headerband.h"
 #include "shell/screens.h"
@@ -41,6 +42,10 @@ protected:
 private:
     void sSetLayout();
     void sFillGrid();
+    // Widens the window so that every column of the filled grid shows.
+    void widenToColumns();
+    // Where the grid stands in a client area of the given size.
+    QRect gridGeometry(QSize client) const;
 
     int msngMinWidth = 0;
     int msngMinHeight = 0;

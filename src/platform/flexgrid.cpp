@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -29,6 +30,9 @@ QColor fixedCellColor() { return vbColor(kVbPaleBlue); }
 
 bool looksNumeric(const QString& text)
 {
+    // Most cells a grid makes are empty: no need to ask the locale.
+    if (text.isEmpty())
+        return false;
     bool ok = false;
     QLocale loc = regional();
     loc.toDouble(text.trimmed(), &ok);
@@ -158,9 +162,15 @@ void FlexGrid::setRows(int rows)
         throw invalidRow();
     const int old = rowCount();
     setRowCount(rows - 1);
-    for (int r = old; r < rows - 1; ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            createdItem(r + 1, c);
+    {
+        // The views know of the new rows and read their cells when they
+        // paint; a change signal for every property of every new cell only
+        // costs time (a third of filling a large grid).
+        const QSignalBlocker quiet(model());
+        for (int r = old; r < rows - 1; ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                createdItem(r + 1, c);
+    }
     if (m_row > rows - 1)
         m_row = rows - 1;
 }
@@ -226,11 +236,15 @@ QTableWidgetItem* FlexGrid::createdItem(int row, int col)
 
 void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) const
 {
-    it->setFlags(Qt::ItemIsEnabled);
+    // Each setter tells the views of a change even when the value stays:
+    // only what differs is set.
+    if (it->flags() != Qt::ItemIsEnabled)
+        it->setFlags(Qt::ItemIsEnabled);
     const bool fixedCell = row == 0 || col < m_fixedCols;
+    const QVariant back = it->data(Qt::BackgroundRole);
     if (fixedCell)
         it->setBackground(fixedCellColor());
-    else if (it->data(Qt::BackgroundRole).value<QBrush>().color() == fixedCellColor())
+    else if (back.isValid() && back.value<QBrush>().color() == fixedCellColor())
         it->setData(Qt::BackgroundRole, QVariant());
     int alignment = AlignGeneral;
     const QVariant own = it->data(kRoleAlignment);
@@ -242,7 +256,9 @@ void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) const
         alignment = m_colAlignment.at(col);
     else if (col < m_fixedCols)
         alignment = fixedAlignment(col);
-    it->setTextAlignment(qtAlignment(alignment, it->text()));
+    const Qt::Alignment qtAlign = qtAlignment(alignment, it->text());
+    if (it->textAlignment() != static_cast<int>(qtAlign))
+        it->setTextAlignment(qtAlign);
 }
 
 void FlexGrid::restyleAll()
@@ -384,6 +400,12 @@ void FlexGrid::setColAlignment(int col, int alignment)
 {
     if (col < 0 || col >= cols())
         throw invalidCol();
+    // Windows that fill a grid set the alignment again for every cell they
+    // write; restyling the column each time made filling quadratic. Cells
+    // made or written later take the column's alignment by themselves.
+    const auto it = m_colAlignment.find(col);
+    if (it != m_colAlignment.end() && it->second == alignment)
+        return;
     m_colAlignment[col] = alignment;
     for (int r = 1; r < rows(); ++r)
         styleItem(createdItem(r, col), r, col);

@@ -1,4 +1,5 @@
 #include "platform/forms.h"
+#include "platform/keyboardbuttons.h"
 #include "platform/widgetutil.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ Form::Form(const QString& name, QWidget* parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The gate goes in last, so it sees every key before Enter can press a button.
+    installKeyboardButtons();
     installInputGate();
 }
 

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 
 #include <cmath>
 #include <optional>
@@ -88,9 +89,18 @@ void gsubFitColumns([[maybe_unused]] const QWidget& frm, platform::FlexGrid& gri
     // with it cut the widest texts ("YT…").
     grid.setRedraw(false);
     for (int c = 0; c < grid.cols(); ++c) {
+        // Only the widest text counts: a text that stands in the column
+        // again is not measured again (measuring is most of the time a large
+        // grid takes to fill).
         std::vector<double> widths;
-        for (int r = 0; r < grid.rows(); ++r)
-            widths.push_back(gfdblCellWidthTwips(grid, grid.textMatrix(r, c)));
+        QSet<QString> measured;
+        for (int r = 0; r < grid.rows(); ++r) {
+            const QString text = grid.textMatrix(r, c);
+            if (!measured.contains(text)) {
+                measured.insert(text);
+                widths.push_back(gfdblCellWidthTwips(grid, text));
+            }
+        }
         try {
             grid.setColWidth(c, gfintFitColumnWidth(widths));
         } catch (const VbError&) {
