@@ -100,9 +100,9 @@ TEST_F(EvalExport, Windows1252Conversion)
         EXPECT_EQ(platform::toWindows1252(c.in), c.out) << c.in.toStdString();
 }
 
-TEST_F(EvalExport, ShortDateFollowsTheRegionalSettings)
+TEST_F(EvalExport, ShortDateFollowsTheRegionalSettingsWithAFourDigitYear)
 {
-    for (auto [lang, date] : {std::pair{QLocale::German, "07.03.24"}, std::pair{QLocale::English, "3/7/24"}}) {
+    for (auto [lang, date] : {std::pair{QLocale::German, "07.03.2024"}, std::pair{QLocale::English, "3/7/2024"}}) {
         testutil::LocaleGuard lg(lang);
         QString text;
         evaluation::sSave(text, kDate);

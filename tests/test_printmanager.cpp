@@ -341,7 +341,8 @@ TEST_F(PrintManager, TheReportWindowShowsItsLinesAtTheirColumns)
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->xMin, column(25, 14), 1.5);
     EXPECT_NEAR(title->yMin, 1134 / 20.0, 3.0);
-    const PdfWord* date = findWord(words, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Today in the regional short form with the year in four digits.
+    const PdfWord* date = findWord(words, QDate::currentDate().toString(u"M/d/yyyy"));
     ASSERT_NE(date, nullptr);
     EXPECT_NEAR(date->xMin, column(100, 9), 1.5);
 
@@ -648,6 +649,10 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
     // Columns count from the printable area's left edge.
     EXPECT_NEAR(customer->xMin, printableLeft() + 11 * kAvgCharEm * 10, 1.5);
     // One page: its number and the footer at the foot of the page.
+    // Today in the regional short form with the year in four digits, at Tab(100).
+    const PdfWord* date = findWord(plain, QDate::currentDate().toString(u"M/d/yyyy"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_NEAR(date->xMin, printableLeft() + 99 * kAvgCharEm * 10, 1.5);
     const PdfWord* version = findWord(plain, "Program");
     ASSERT_NE(version, nullptr);
     EXPECT_NEAR(version->xMin, printableLeft() + 16 * kAvgCharEm * 7, 1.5);

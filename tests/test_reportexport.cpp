@@ -164,7 +164,7 @@ TEST_F(ReportExport, LinesFieldsAndVerdictsInBothLanguages)
     // Date, title, six contact lines, four section lines, load heading and head,
     // two loads, series heading and head, two rows.
     ASSERT_EQ(lines.size(), 2 + 6 + 4 + 2 + 2 + 2 + 2);
-    EXPECT_EQ(lines[0], "07.03.24");
+    EXPECT_EQ(lines[0], "07.03.2024");
     EXPECT_EQ(lines[1], "Calculation report");
     EXPECT_EQ(lines[4], QString());
     EXPECT_EQ(lines[8], "Arrangement:\tFour cassettes with two double rails");

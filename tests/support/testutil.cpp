@@ -37,6 +37,11 @@ LocaleGuard::LocaleGuard(QLocale::Language lang)
     if (lang == QLocale::English)
         QLocale::setDefault(english());
 }
+LocaleGuard::LocaleGuard(const char* name)
+    : m_previous(QLocale())
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+}
 LocaleGuard::~LocaleGuard() { QLocale::setDefault(m_previous); }
 
 QString regionalText(const QString& english, QLocale::Language lang)

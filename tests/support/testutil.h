@@ -16,6 +16,8 @@ namespace testutil {
 class LocaleGuard {
 public:
     explicit LocaleGuard(QLocale::Language lang);
+    // Any regional settings by name ("fr_FR", "ar_EG").
+    explicit LocaleGuard(const char* name);
     ~LocaleGuard();
     LocaleGuard(const LocaleGuard&) = delete;
     LocaleGuard& operator=(const LocaleGuard&) = delete;
