@@ -95,6 +95,14 @@ TEST_F(EvalExport, Windows1252Conversion)
         {QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), QByteArray("a?b")}, // beyond the BMP
         {QString(), QByteArray()},
         {QStringLiteral("\t\r\n"), QByteArray("\t\r\n")},
+        // Digits, spaces, signs and separators of regional settings: their plain forms.
+        {QString::fromUtf8("1\u202F090\u2009N"), QByteArray("1 090 N")},
+        {QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665"), QByteArray("1,234.5")},
+        {QString::fromUtf8("\u200E\u2212\u06F2\u06F0 \u061C-\u09E9\u0967\u0F24"), QByteArray("-20 -314")},
+        {QString::fromUtf8("\u0661\u0664\u200F/\u0663\u200F/2024"), QByteArray("14/3/2024")},
+        {QString::fromUtf8("a\U0001D7D9b"), QByteArray("a1b")}, // a digit beyond the BMP
+        // What the code page holds stays: no-break space, soft hyphen, superscript two.
+        {QString::fromUtf8("1\u00A0090\u00AD\u00B2"), QByteArray("1\xA0" "090\xAD\xB2")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::toWindows1252(c.in), c.out) << c.in.toStdString();
@@ -107,6 +115,25 @@ TEST_F(EvalExport, ShortDateFollowsTheRegionalSettingsWithAFourDigitYear)
         QString text;
         evaluation::sSave(text, kDate);
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(date) + "\r\n")) << text.left(20).toStdString();
+    }
+}
+
+TEST_F(EvalExport, NumbersAndDatesOfAnyRegionalSettingsAreWrittenInCharactersOfTheCodePage)
+{
+    for (const auto& c : testutil::regionalExportCases()) {
+        SCOPED_TRACE(c.locale);
+        testutil::LocaleGuard lg(c.locale);
+        testutil::fillRegionalEvaluationTables(Build::English);
+        QString text;
+        evaluation::sSave(text, kDate);
+        const QString path = m_dir + "/regional.txt";
+        ASSERT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
+        const QByteArray bytes = readAll(path);
+        EXPECT_TRUE(bytes.startsWith(c.date + "\r\n")) << bytes.left(40).toStdString();
+        EXPECT_TRUE(bytes.contains("\r\nRequired safety:\t" + c.safety + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\r\n" + c.load + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\tT-15\t" + c.rating + "\t"));
+        EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
     }
 }
 

@@ -61,6 +61,19 @@ QString pdfText(const QString& pdfPath);
 // export and the printout read them: arrangement, required safety 2.5,
 // distances 500 and 0 mm, two loads, two evaluated sizes (YT15, YT20).
 void fillEvaluationTables(platform::Build build);
+// The same tables with every number written by the regional settings in force,
+// as the load input and the evaluation write them: required safety 2.5, the
+// first load 1090 N at X 10, Y -20 and Z 0 mm, the first size's static rating
+// 41200 N.
+void fillRegionalEvaluationTables(platform::Build build);
+// Regional settings whose numbers and dates hold characters Windows-1252 has
+// not, with the bytes a text export must write for the tables above on
+// 7 March 2024: the date line, the required safety and the first load line.
+struct RegionalExportCase {
+    const char* locale;
+    QByteArray date, safety, load, rating;
+};
+std::vector<RegionalExportCase> regionalExportCases();
 
 // A word of a PDF with its box in points from the page's top-left corner, and
 // its page (from 1), as pdftotext -bbox-layout gives it.
