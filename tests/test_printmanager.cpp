@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
@@ -28,6 +29,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "platform/printsurface.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
@@ -153,9 +155,9 @@ protected:
     }
 
     // The evaluation over its arrangement screen, both sizes ticked.
-    FrmAuswertung* openEvaluation()
+    FrmAuswertung* openEvaluation(const QString& masterName = QStringLiteral("FrmVKaZDSch"))
     {
-        auto* master = new platform::Form(QStringLiteral("FrmVKaZDSch"));
+        auto* master = new platform::Form(masterName);
         master->load();
         showEvaluationScreen();
         auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
@@ -176,9 +178,9 @@ protected:
     {
         return qobject_cast<FrmAusdruck*>(platform::findLoadedForm(QStringLiteral("FrmAusdruck")));
     }
-    FrmAusdruck* openManager()
+    FrmAusdruck* openManager(const QString& masterName = QStringLiteral("FrmVKaZDSch"))
     {
-        FrmAuswertung* f = openEvaluation();
+        FrmAuswertung* f = openEvaluation(masterName);
         if (!f)
             return nullptr;
         clickTool(f->Toolbar1, f->toolbarButton("Druckmanager"));
@@ -913,4 +915,69 @@ TEST_F(PrintManager, AReportThatFailsHalfWayStaysWithWhatWasWritten)
     const auto words = windowWords(m->reports()[1]);
     EXPECT_NE(findWord(words, "AT15"), nullptr);     // the series table was written
     EXPECT_EQ(findWord(words, "Program"), nullptr);  // the footer was not
+}
+
+
+TEST_F(PrintManager, TheReportWindowShowsTheWholeArrangementDrawingAsPaperGetsIt)
+{
+    // The drawn part of an image inside an area: every pixel that is not white.
+    const auto drawnBounds = [](const QImage& image, const QRect& area) {
+        QRect bounds;
+        for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    const char* arrangements[] = {
+        "FrmEKaEDSch", "FrmZKaEDSch", "FrmZKaZDSch", "FrmVKaZDSch", "FrmERoEESch", "FrmZRoEESch"};
+    for (Build build : {Build::English, Build::German}) {
+        testutil::BuildGuard guard(build);
+        testutil::LocaleGuard locale(build == Build::German ? QLocale::German : QLocale::English);
+        for (const char* name : arrangements) {
+            SCOPED_TRACE(testing::Message() << name << (build == Build::German ? " German" : " English"));
+            setArrangement();
+            FrmAusdruck* m = openManager(QString::fromLatin1(name));
+            ASSERT_NE(m, nullptr);
+            FrmFormular* report = m->activeReport();
+            ASSERT_NE(report, nullptr);
+            const auto shown = std::find_if(report->ImgAnordnung.begin(), report->ImgAnordnung.end(),
+                [](const report::DrawingImage* img) { return !img->isHidden(); });
+            ASSERT_NE(shown, report->ImgAnordnung.end());
+            const report::DrawingImage* img = *shown;
+            EXPECT_EQ(img->Tag, name);
+            const QRect box(img->mapTo(report, QPoint(0, 0)), img->size());
+            const QRect frame(report->Frame1->mapTo(report, QPoint(0, 0)), report->Frame1->size());
+
+            // What the window shows of the drawing (the table head below may reach into the frame's foot).
+            const QImage shot = report->grab().toImage();
+            ASSERT_EQ(shot.size(), report->size()) << "one image pixel per window pixel";
+            const QRect onWindow = drawnBounds(shot, box);
+
+            // The same picture stretched into the same box the way paper gets it, with nothing to clip it.
+            QImage paper(report->size(), QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            {
+                QPainter painter(&paper);
+                platform::PrintSurface s(painter);
+                s.paintPicture(img->picture, QRectF(platform::pxToTwips(box.x()), platform::pxToTwips(box.y()),
+                                                 platform::pxToTwips(box.width()), platform::pxToTwips(box.height())));
+            }
+            const QRect onPaper = drawnBounds(paper, box.adjusted(-60, -60, 60, 60));
+
+            ASSERT_FALSE(onPaper.isEmpty());
+            EXPECT_TRUE(box.contains(onPaper)) << "the picture stays inside its box";
+            // Every edge where paper has it, the right one (the side view) included.
+            EXPECT_NEAR(onWindow.left(), onPaper.left(), 1);
+            EXPECT_NEAR(onWindow.right(), onPaper.right(), 1);
+            EXPECT_NEAR(onWindow.top(), onPaper.top(), 1);
+            EXPECT_NEAR(onWindow.bottom(), onPaper.bottom(), 1);
+            const QString grabDir = qEnvironmentVariable("YX_GRAB_DIR");
+            if (!grabDir.isEmpty())
+                shot.copy(frame).scaled(frame.size() * 4).save(QDir(grabDir).filePath(
+                    QStringLiteral("drawing_%1_%2.png").arg(QLatin1String(name), build == Build::German ? "de" : "en")));
+            testutil::resetAll();
+            SetUp();
+        }
+    }
 }
