@@ -40,6 +40,15 @@ protected:
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
     }
+    // The bytes the export writes of the shared tables as they stand, to a file of this name.
+    QByteArray exportedBytes(const QString& name)
+    {
+        QString text;
+        evaluation::sSave(text, kDate);
+        const QString path = m_dir + "/" + name;
+        EXPECT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
+        return readAll(path);
+    }
     QString m_dir, m_oldFolder;
 };
 
@@ -56,13 +65,9 @@ TEST_F(EvalExport, FileMatchesGoldenBytesInBothLanguages)
         testutil::LocaleGuard lg(g.lang);
         testutil::BuildGuard bg(g.build);
         testutil::fillEvaluationTables(g.build);
-        QString text;
-        evaluation::sSave(text, kDate);
-        const QString path = m_dir + "/" + g.golden;
-        EXPECT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
         const QByteArray expected = readAll(testutil::sourceDir() + "/tests/golden/" + g.golden);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(readAll(path), expected);
+        EXPECT_EQ(exportedBytes(QString::fromLatin1(g.golden)), expected);
         EXPECT_TRUE(platform::MessageBox::shown().empty());
         testutil::resetAll();
     }
@@ -73,11 +78,7 @@ TEST_F(EvalExport, GermanUmlautsAreSingleBytes)
     testutil::LocaleGuard lg(QLocale::German);
     testutil::BuildGuard bg(Build::German);
     testutil::fillEvaluationTables(Build::German);
-    QString text;
-    evaluation::sSave(text, kDate);
-    const QString path = m_dir + "/umlaut.txt";
-    ASSERT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = exportedBytes("umlaut.txt");
     EXPECT_TRUE(bytes.contains(QByteArray("\x47\x72\xF6\xDF\x65", 5))); // "Größe"
     EXPECT_TRUE(bytes.endsWith("\t\r\n\r\n"));
     EXPECT_FALSE(bytes.contains("Cassettes too narrow!")); // field 9 is not written
@@ -120,21 +121,7 @@ TEST_F(EvalExport, ShortDateFollowsTheRegionalSettingsWithAFourDigitYear)
 
 TEST_F(EvalExport, NumbersAndDatesOfAnyRegionalSettingsAreWrittenInCharactersOfTheCodePage)
 {
-    for (const auto& c : testutil::regionalExportCases()) {
-        SCOPED_TRACE(c.locale);
-        testutil::LocaleGuard lg(c.locale);
-        testutil::fillRegionalEvaluationTables(Build::English);
-        QString text;
-        evaluation::sSave(text, kDate);
-        const QString path = m_dir + "/regional.txt";
-        ASSERT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
-        const QByteArray bytes = readAll(path);
-        EXPECT_TRUE(bytes.startsWith(c.date + "\r\n")) << bytes.left(40).toStdString();
-        EXPECT_TRUE(bytes.contains("\r\nRequired safety:\t" + c.safety + "\r\n"));
-        EXPECT_TRUE(bytes.contains("\r\n" + c.load + "\r\n"));
-        EXPECT_TRUE(bytes.contains("\tT-15\t" + c.rating + "\t"));
-        EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
-    }
+    testutil::expectRegionalNumbersInPlainCharacters(Build::English, [this] { return exportedBytes("regional.txt"); });
 }
 
 TEST_F(EvalExport, NothingTickedGivesOneLineOfNineTabs)

@@ -183,21 +183,13 @@ TEST_F(ReportExport, LinesFieldsAndVerdictsInBothLanguages)
 TEST_F(ReportExport, NumbersAndDatesOfAnyRegionalSettingsAreWrittenInCharactersOfTheCodePage)
 {
     testutil::BuildGuard bg(Build::English);
-    for (const auto& c : testutil::regionalExportCases()) {
-        SCOPED_TRACE(c.locale);
-        testutil::LocaleGuard lg(c.locale);
-        testutil::fillRegionalEvaluationTables(Build::English);
+    testutil::expectRegionalNumbersInPlainCharacters(Build::English, [this] {
         QString text;
-        ASSERT_TRUE(report::sSave(text, loadedTexts(), 0, kDate));
+        EXPECT_TRUE(report::sSave(text, loadedTexts(), 0, kDate));
         const QString path = m_dir + "/regional.txt";
-        ASSERT_EQ(report::writeReportFile(text, path), SaveOutcome::Written);
-        const QByteArray bytes = testutil::readAll(path);
-        EXPECT_TRUE(bytes.startsWith(c.date + "\r\n")) << bytes.left(40).toStdString();
-        EXPECT_TRUE(bytes.contains("\r\nRequired safety:\t" + c.safety + "\r\n"));
-        EXPECT_TRUE(bytes.contains("\r\n" + c.load + "\r\n"));
-        EXPECT_TRUE(bytes.contains("\tT-15\t" + c.rating + "\t"));
-        EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
-    }
+        EXPECT_EQ(report::writeReportFile(text, path), SaveOutcome::Written);
+        return testutil::readAll(path);
+    });
 }
 
 TEST_F(ReportExport, NothingTickedGivesOneLineOfTenTabs)

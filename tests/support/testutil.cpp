@@ -204,9 +204,12 @@ void fillRegionalEvaluationTables(platform::Build build)
     gstrEvaluation(1, 3) = withUnit(41200, " N");
 }
 
-std::vector<RegionalExportCase> regionalExportCases()
+void expectRegionalNumbersInPlainCharacters(platform::Build build, const std::function<QByteArray()>& exportBytes)
 {
-    return {
+    const struct {
+        const char* locale;
+        QByteArray date, safety, load, rating;
+    } cases[] = {
         // Group separator U+202F (narrow no-break space): a plain blank.
         {"fr_FR", "07/03/2024", "2,5", "Z +\t1 090 N\t10 mm\t-20 mm\t0 mm\t", "41 200 N"},
         // Arabic-Indic digits, U+066B / U+066C separators, direction marks in date and sign.
@@ -218,6 +221,17 @@ std::vector<RegionalExportCase> regionalExportCases()
         // U+00A0 is in the code page and stays; the minus sign U+2212 is not.
         {"sv_SE", "2024-03-07", "2,5", "Z +\t1\xA0" "090 N\t10 mm\t-20 mm\t0 mm\t", "41\xA0" "200 N"},
     };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        LocaleGuard lg(c.locale);
+        fillRegionalEvaluationTables(build);
+        const QByteArray bytes = exportBytes();
+        EXPECT_TRUE(bytes.startsWith(c.date + "\r\n")) << bytes.left(40).toStdString();
+        EXPECT_TRUE(bytes.contains("\r\nRequired safety:\t" + c.safety + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\r\n" + c.load + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\tT-15\t" + c.rating + "\t"));
+        EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
+    }
 }
 
 void closeAllForms()

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "platform/resources.h"
@@ -66,14 +67,12 @@ void fillEvaluationTables(platform::Build build);
 // first load 1090 N at X 10, Y -20 and Z 0 mm, the first size's static rating
 // 41200 N.
 void fillRegionalEvaluationTables(platform::Build build);
-// Regional settings whose numbers and dates hold characters Windows-1252 has
-// not, with the bytes a text export must write for the tables above on
-// 7 March 2024: the date line, the required safety and the first load line.
-struct RegionalExportCase {
-    const char* locale;
-    QByteArray date, safety, load, rating;
-};
-std::vector<RegionalExportCase> regionalExportCases();
+// Under regional settings whose numbers and dates hold characters
+// Windows-1252 has not (French, Arabic, Persian, Bengali, Swedish), fills the
+// tables above, takes the bytes an export writes of them on 7 March 2024
+// (`exportBytes`) and checks the date line, the required safety, the first
+// load line and a load rating, and that no "?" stands anywhere.
+void expectRegionalNumbersInPlainCharacters(platform::Build build, const std::function<QByteArray()>& exportBytes);
 
 // A word of a PDF with its box in points from the page's top-left corner, and
 // its page (from 1), as pdftotext -bbox-layout gives it.
