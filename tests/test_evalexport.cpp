@@ -40,6 +40,15 @@ protected:
         platform::setProgramFolder(m_oldFolder);
         testutil::resetAll();
     }
+    // The bytes the export writes of the shared tables as they stand, to a file of this name.
+    QByteArray exportedBytes(const QString& name)
+    {
+        QString text;
+        evaluation::sSave(text, kDate);
+        const QString path = m_dir + "/" + name;
+        EXPECT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
+        return readAll(path);
+    }
     QString m_dir, m_oldFolder;
 };
 
@@ -56,13 +65,9 @@ TEST_F(EvalExport, FileMatchesGoldenBytesInBothLanguages)
         testutil::LocaleGuard lg(g.lang);
         testutil::BuildGuard bg(g.build);
         testutil::fillEvaluationTables(g.build);
-        QString text;
-        evaluation::sSave(text, kDate);
-        const QString path = m_dir + "/" + g.golden;
-        EXPECT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
         const QByteArray expected = readAll(testutil::sourceDir() + "/tests/golden/" + g.golden);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(readAll(path), expected);
+        EXPECT_EQ(exportedBytes(QString::fromLatin1(g.golden)), expected);
         EXPECT_TRUE(platform::MessageBox::shown().empty());
         testutil::resetAll();
     }
@@ -73,11 +78,7 @@ TEST_F(EvalExport, GermanUmlautsAreSingleBytes)
     testutil::LocaleGuard lg(QLocale::German);
     testutil::BuildGuard bg(Build::German);
     testutil::fillEvaluationTables(Build::German);
-    QString text;
-    evaluation::sSave(text, kDate);
-    const QString path = m_dir + "/umlaut.txt";
-    ASSERT_EQ(evaluation::writeExportFile(text, path), SaveOutcome::Written);
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = exportedBytes("umlaut.txt");
     EXPECT_TRUE(bytes.contains(QByteArray("\x47\x72\xF6\xDF\x65", 5))); // "Größe"
     EXPECT_TRUE(bytes.endsWith("\t\r\n\r\n"));
     EXPECT_FALSE(bytes.contains("Cassettes too narrow!")); // field 9 is not written
@@ -95,19 +96,32 @@ TEST_F(EvalExport, Windows1252Conversion)
         {QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), QByteArray("a?b")}, // beyond the BMP
         {QString(), QByteArray()},
         {QStringLiteral("\t\r\n"), QByteArray("\t\r\n")},
+        // Digits, spaces, signs and separators of regional settings: their plain forms.
+        {QString::fromUtf8("1\u202F090\u2009N"), QByteArray("1 090 N")},
+        {QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665"), QByteArray("1,234.5")},
+        {QString::fromUtf8("\u200E\u2212\u06F2\u06F0 \u061C-\u09E9\u0967\u0F24"), QByteArray("-20 -314")},
+        {QString::fromUtf8("\u0661\u0664\u200F/\u0663\u200F/2024"), QByteArray("14/3/2024")},
+        {QString::fromUtf8("a\U0001D7D9b"), QByteArray("a1b")}, // a digit beyond the BMP
+        // What the code page holds stays: no-break space, soft hyphen, superscript two.
+        {QString::fromUtf8("1\u00A0090\u00AD\u00B2"), QByteArray("1\xA0" "090\xAD\xB2")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::toWindows1252(c.in), c.out) << c.in.toStdString();
 }
 
-TEST_F(EvalExport, ShortDateFollowsTheRegionalSettings)
+TEST_F(EvalExport, ShortDateFollowsTheRegionalSettingsWithAFourDigitYear)
 {
-    for (auto [lang, date] : {std::pair{QLocale::German, "07.03.24"}, std::pair{QLocale::English, "3/7/24"}}) {
+    for (auto [lang, date] : {std::pair{QLocale::German, "07.03.2024"}, std::pair{QLocale::English, "3/7/2024"}}) {
         testutil::LocaleGuard lg(lang);
         QString text;
         evaluation::sSave(text, kDate);
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(date) + "\r\n")) << text.left(20).toStdString();
     }
+}
+
+TEST_F(EvalExport, NumbersAndDatesOfAnyRegionalSettingsAreWrittenInCharactersOfTheCodePage)
+{
+    testutil::expectRegionalNumbersInPlainCharacters(Build::English, [this] { return exportedBytes("regional.txt"); });
 }
 
 TEST_F(EvalExport, NothingTickedGivesOneLineOfNineTabs)

@@ -143,7 +143,7 @@ TEST_F(EvalPrint, EveryTextInOrderInBothBuilds)
     };
     const Case cases[] = {
         {Build::German, QLocale::German,
-            {"07.03.24", "Berechnungsausdruck HOLVEK-Rollenführungen", "Kontakt:", "Holvek GmbH", "Beispielweg 1",
+            {"07.03.2024", "Berechnungsausdruck HOLVEK-Rollenführungen", "Kontakt:", "Holvek GmbH", "Beispielweg 1",
                 "D-00000 Town", "Phone 1", "Fax 2", "Anordnung:", "Vier Kassetten mit zwei Doppelschienen",
                 "Erforderliche Sicherheit:", "2,5", "Kassettenabstand:", "500 mm", "Schienenabstand:", "0 mm",
                 "Krafteingaben:", "Richtung", "Kraft", "X-Richtung", "Y-Richtung", "Z-Richtung", "Z", "1.500 N",
@@ -154,7 +154,7 @@ TEST_F(EvalPrint, EveryTextInOrderInBothBuilds)
                 "Programmversion:", "2002", "c", "-",
                 "Für die Richtigkeit der ermittelten Werte wird keine Haftung übernommen."}},
         {Build::English, QLocale::English,
-            {"3/7/24", "Calculation report HOLVEK-rollerguides", "Contact:", "Holvek GmbH", "Fax 2", "Arrangement:",
+            {"3/7/2024", "Calculation report HOLVEK-rollerguides", "Contact:", "Holvek GmbH", "Fax 2", "Arrangement:",
                 "Four cassettes with two double rails", "Required safety:", "2.5", "Distance of cassettes:",
                 "500 mm", "Distance of rails:", "0 mm", "Load input:", "Direction", "Load", "X-direction",
                 "Y-direction", "Z-direction", "Z", "1,500 N", "Y", "Description:", "Series", "Size", "Order-Nr.",
@@ -208,7 +208,7 @@ TEST_F(EvalPrint, ColumnsNumbersAndDateFallWhereThePrintModelPutsThem)
         const char* text;
         double x;
     } expected[] = {
-        {"07.03.24", columnX(100)},
+        {"07.03.2024", columnX(100)},
         {"Kontakt:", columnX(12)},
         {"Anordnung:", columnX(12)},
         {"Richtung", columnX(12)},
@@ -240,7 +240,7 @@ TEST_F(EvalPrint, ColumnsNumbersAndDateFallWhereThePrintModelPutsThem)
     ASSERT_TRUE(title);
     EXPECT_NEAR(title->xMin, columnX(33, 14), 1.0);
     // The date on the first line, 20 mm below the sheet's top edge.
-    EXPECT_NEAR(word(words, QStringLiteral("07.03.24"))->yMin, 20 / 25.4 * 72, 2.0);
+    EXPECT_NEAR(word(words, QStringLiteral("07.03.2024"))->yMin, 20 / 25.4 * 72, 2.0);
 
     // The safety as a number: a blank before it, the regional comma; the distances as text with " mm".
     const double blank = 10 * 569.0 / 2048.0;  // the space's advance

@@ -168,6 +168,25 @@ TEST(Regional, NumberPatterns)
     EXPECT_EQ(formatNumber(-0.2, QStringLiteral("0")), QStringLiteral("0"));
 }
 
+TEST(Regional, ShortDateHasTheYearInFourDigits)
+{
+    const QDate date(2024, 3, 7);
+    const struct {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"de_DE", "07.03.2024"}, // Qt's short form: "dd.MM.yy"
+        {"en_US", "3/7/2024"},   // "M/d/yy"
+        {"fr_FR", "07/03/2024"}, // already four digits
+        {"ko_KR", "2024. 3. 7."},
+        {"bg_BG", "7.03.2024 г."}, // quoted text after the year stays
+    };
+    for (const auto& c : cases) {
+        testutil::LocaleGuard g(c.locale);
+        EXPECT_EQ(platform::shortDate(date), QString::fromUtf8(c.expected)) << c.locale;
+    }
+}
+
 TEST(MessageBoxService, RecordsMessagesAndAnswersWithTheDefaultButton)
 {
     MessageBox::clearShown();

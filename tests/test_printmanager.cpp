@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
@@ -32,6 +33,7 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "platform/printsurface.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
@@ -157,9 +159,9 @@ protected:
     }
 
     // The evaluation over its arrangement screen, both sizes ticked.
-    FrmAuswertung* openEvaluation()
+    FrmAuswertung* openEvaluation(const QString& masterName = QStringLiteral("FrmVKaZDSch"))
     {
-        auto* master = new platform::Form(QStringLiteral("FrmVKaZDSch"));
+        auto* master = new platform::Form(masterName);
         master->load();
         showEvaluationScreen();
         auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung")));
@@ -180,9 +182,9 @@ protected:
     {
         return qobject_cast<FrmAusdruck*>(platform::findLoadedForm(QStringLiteral("FrmAusdruck")));
     }
-    FrmAusdruck* openManager()
+    FrmAusdruck* openManager(const QString& masterName = QStringLiteral("FrmVKaZDSch"))
     {
-        FrmAuswertung* f = openEvaluation();
+        FrmAuswertung* f = openEvaluation(masterName);
         if (!f)
             return nullptr;
         clickTool(f->Toolbar1, f->toolbarButton("Druckmanager"));
@@ -345,7 +347,8 @@ TEST_F(PrintManager, TheReportWindowShowsItsLinesAtTheirColumns)
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->xMin, column(25, 14), 1.5);
     EXPECT_NEAR(title->yMin, 1134 / 20.0, 3.0);
-    const PdfWord* date = findWord(words, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Today in the regional short form with the year in four digits.
+    const PdfWord* date = findWord(words, QDate::currentDate().toString(u"M/d/yyyy"));
     ASSERT_NE(date, nullptr);
     EXPECT_NEAR(date->xMin, column(100, 9), 1.5);
 
@@ -670,6 +673,10 @@ TEST_F(PrintManager, PrintsPlainAndLetterheadPagesWithNumbersAndFooter)
     // Columns count from the printable area's left edge.
     EXPECT_NEAR(customer->xMin, printableLeft() + 11 * kAvgCharEm * 10, 1.5);
     // One page: its number and the footer at the foot of the page.
+    // Today in the regional short form with the year in four digits, at Tab(100).
+    const PdfWord* date = findWord(plain, QDate::currentDate().toString(u"M/d/yyyy"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_NEAR(date->xMin, printableLeft() + 99 * kAvgCharEm * 10, 1.5);
     const PdfWord* version = findWord(plain, "Program");
     ASSERT_NE(version, nullptr);
     EXPECT_NEAR(version->xMin, printableLeft() + 16 * kAvgCharEm * 7, 1.5);
@@ -1079,4 +1086,68 @@ TEST_F(PrintManager, AFailedPrintoutKeepsTheEarlierFileAndSaysWhy)
     EXPECT_TRUE(text.contains("Not all of the printout could be written")) << text.toStdString();
     EXPECT_EQ(testutil::readAll(full), earlier);
     EXPECT_EQ(QDir(small.path()).entryList(QDir::Files), (QStringList{"filler", "report.pdf"}));
+}
+
+TEST_F(PrintManager, TheReportWindowShowsTheWholeArrangementDrawingAsPaperGetsIt)
+{
+    // The drawn part of an image inside an area: every pixel that is not white.
+    const auto drawnBounds = [](const QImage& image, const QRect& area) {
+        QRect bounds;
+        for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    const char* arrangements[] = {
+        "FrmEKaEDSch", "FrmZKaEDSch", "FrmZKaZDSch", "FrmVKaZDSch", "FrmERoEESch", "FrmZRoEESch"};
+    for (Build build : {Build::English, Build::German}) {
+        testutil::BuildGuard guard(build);
+        testutil::LocaleGuard locale(build == Build::German ? QLocale::German : QLocale::English);
+        for (const char* name : arrangements) {
+            SCOPED_TRACE(testing::Message() << name << (build == Build::German ? " German" : " English"));
+            setArrangement();
+            FrmAusdruck* m = openManager(QString::fromLatin1(name));
+            ASSERT_NE(m, nullptr);
+            FrmFormular* report = m->activeReport();
+            ASSERT_NE(report, nullptr);
+            const auto shown = std::find_if(report->ImgAnordnung.begin(), report->ImgAnordnung.end(),
+                [](const report::DrawingImage* img) { return !img->isHidden(); });
+            ASSERT_NE(shown, report->ImgAnordnung.end());
+            const report::DrawingImage* img = *shown;
+            EXPECT_EQ(img->Tag, name);
+            const QRect box(img->mapTo(report, QPoint(0, 0)), img->size());
+            const QRect frame(report->Frame1->mapTo(report, QPoint(0, 0)), report->Frame1->size());
+
+            // What the window shows of the drawing (the table head below may reach into the frame's foot).
+            const QImage shot = report->grab().toImage();
+            ASSERT_EQ(shot.size(), report->size()) << "one image pixel per window pixel";
+            const QRect onWindow = drawnBounds(shot, box);
+
+            // The same picture stretched into the same box the way paper gets it, with nothing to clip it.
+            QImage paper(report->size(), QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            {
+                QPainter painter(&paper);
+                platform::PrintSurface s(painter);
+                s.paintPicture(img->picture, QRectF(platform::pxToTwips(box.x()), platform::pxToTwips(box.y()),
+                                                 platform::pxToTwips(box.width()), platform::pxToTwips(box.height())));
+            }
+            const QRect onPaper = drawnBounds(paper, box.adjusted(-60, -60, 60, 60));
+
+            ASSERT_FALSE(onPaper.isEmpty());
+            EXPECT_TRUE(box.contains(onPaper)) << "the picture stays inside its box";
+            // Every edge where paper has it, the right one (the side view) included.
+            EXPECT_NEAR(onWindow.left(), onPaper.left(), 1);
+            EXPECT_NEAR(onWindow.right(), onPaper.right(), 1);
+            EXPECT_NEAR(onWindow.top(), onPaper.top(), 1);
+            EXPECT_NEAR(onWindow.bottom(), onPaper.bottom(), 1);
+            const QString grabDir = qEnvironmentVariable("YX_GRAB_DIR");
+            if (!grabDir.isEmpty())
+                shot.copy(frame).scaled(frame.size() * 4).save(QDir(grabDir).filePath(
+                    QStringLiteral("drawing_%1_%2.png").arg(QLatin1String(name), build == Build::German ? "de" : "en")));
+            testutil::resetAll();
+            SetUp();
+        }
+    }
 }

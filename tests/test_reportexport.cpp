@@ -164,7 +164,7 @@ TEST_F(ReportExport, LinesFieldsAndVerdictsInBothLanguages)
     // Date, title, six contact lines, four section lines, load heading and head,
     // two loads, series heading and head, two rows.
     ASSERT_EQ(lines.size(), 2 + 6 + 4 + 2 + 2 + 2 + 2);
-    EXPECT_EQ(lines[0], "07.03.24");
+    EXPECT_EQ(lines[0], "07.03.2024");
     EXPECT_EQ(lines[1], "Calculation report");
     EXPECT_EQ(lines[4], QString());
     EXPECT_EQ(lines[8], "Arrangement:\tFour cassettes with two double rails");
@@ -178,6 +178,18 @@ TEST_F(ReportExport, LinesFieldsAndVerdictsInBothLanguages)
     EXPECT_EQ(lines[17].split('\t').size(), 9);
     EXPECT_EQ(lines[18].split('\t').size(), 11);
     EXPECT_TRUE(lines[18].endsWith("\tSicherheit ausreichend.\tSafety ok.\t"));
+}
+
+TEST_F(ReportExport, NumbersAndDatesOfAnyRegionalSettingsAreWrittenInCharactersOfTheCodePage)
+{
+    testutil::BuildGuard bg(Build::English);
+    testutil::expectRegionalNumbersInPlainCharacters(Build::English, [this] {
+        QString text;
+        EXPECT_TRUE(report::sSave(text, loadedTexts(), 0, kDate));
+        const QString path = m_dir + "/regional.txt";
+        EXPECT_EQ(report::writeReportFile(text, path), SaveOutcome::Written);
+        return testutil::readAll(path);
+    });
 }
 
 TEST_F(ReportExport, NothingTickedGivesOneLineOfTenTabs)

@@ -1,6 +1,5 @@
 #include "evaluation/evalexport.h"
 
-#include <QLocale>
 
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -45,7 +44,7 @@ void sSave(QString& strSaveData, const QDate& date)
     auto line = [&strSaveData](const QString& text) { strSaveData += text + kCrLf; };
     try {
         using platform::loadResString;
-        line(QLocale().toString(date, QLocale::ShortFormat));
+        line(platform::shortDate(date));
         line(gfstrSetText(gintEdition, 117));
         line(loadResString(123));
         for (int16_t id = 118; id <= 122; ++id)

@@ -1,6 +1,5 @@
 #include "evaluation/evalprint.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
@@ -53,7 +52,7 @@ void printContent(PrintSurface& s, const report::PageFrame& frame, const DirectP
     s.setCurrentX(frame.marginLeft);
     s.setCurrentY(frame.marginTop);
     s.setFontSize(10);
-    s.printLine({PrintItem::tab(100), PrintItem::text(QLocale().toString(source.date, QLocale::ShortFormat))});
+    s.printLine({PrintItem::tab(100), PrintItem::text(platform::shortDate(source.date))});
     s.paintPicture(source.logo,
         QRectF(tw(17), tw(10), source.logoTwips.width() * 1.2, source.logoTwips.height() * 1.2));
     s.setFontSize(14);

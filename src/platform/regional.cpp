@@ -11,6 +11,35 @@ QLocale regional() { return QLocale(); }
 
 QString decimalSeparator() { return regional().decimalPoint(); }
 
+namespace {
+// Qt's short date format of the regional settings with every two-digit year
+// ("yy") widened to four ("yyyy"); quoted literal text stays as it is.
+QString shortDateFormat()
+{
+    const QString format = regional().dateFormat(QLocale::ShortFormat);
+    QString out;
+    out.reserve(format.size() + 2);
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar ch = format.at(i);
+        if (ch == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += ch;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (!quoted && ch == QLatin1Char('y') && i + run < format.size() && format.at(i + run) == ch)
+            ++run;
+        out += quoted || ch != QLatin1Char('y') || run != 2 ? format.mid(i, run) : QStringLiteral("yyyy");
+        i += run;
+    }
+    return out;
+}
+} // namespace
+
+QString shortDate(const QDate& date) { return regional().toString(date, shortDateFormat()); }
+
 double cDbl(const QString& text)
 {
     const QString t = text.trimmed();

@@ -5,6 +5,7 @@
 // range raises "Overflow" (6); conversions to integers round halves to even.
 #include "platform/vberror.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +17,11 @@ namespace platform {
 QLocale regional();
 // The decimal separator of the regional settings ("," German, "." English).
 QString decimalSeparator();
+
+// A date in the regional short form with the year in four digits
+// ("14.12.2026", "12/14/2026"), as the system writes a short date: Qt's short
+// format of the regional settings with a two-digit year widened to four.
+QString shortDate(const QDate& date);
 
 // Text to number. Leading and trailing blanks are ignored; an empty text, a
 // text with another character, two separators or a misplaced sign is a type

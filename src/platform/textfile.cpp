@@ -16,15 +16,54 @@
 
 namespace platform {
 
+namespace {
+
+// The regional settings of some systems write numbers and dates with
+// characters Windows-1252 does not hold: digits of other scripts (Arabic,
+// Persian, Bengali, ...), other spaces as group separators (U+202F under
+// French settings), the minus sign U+2212, the Arabic decimal and thousands
+// separators and invisible direction marks. They are written as the plain
+// characters they stand for, so a number stays a number instead of turning
+// into "?": Latin digits, a blank, "-", "." and "," (the Arabic separators
+// always come as a pair, so the file keeps one consistent convention), and
+// the marks are left out. Characters the code page holds are not touched.
+QString plainFallbacks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (c < 0x80 || c == 0xA0 || c == 0xAD) {
+            out += QChar(static_cast<char16_t>(c));
+        } else if (category == QChar::Number_DecimalDigit) {
+            out += QChar(u'0' + QChar::digitValue(c));
+        } else if (category == QChar::Separator_Space) {
+            out += QLatin1Char(' ');
+        } else if (c == 0x2212) {
+            out += QLatin1Char('-');
+        } else if (c == 0x066B) {
+            out += QLatin1Char('.');
+        } else if (c == 0x066C) {
+            out += QLatin1Char(',');
+        } else if (category != QChar::Other_Format) {
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QByteArray toWindows1252(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QString plain = plainFallbacks(text);
+    const QByteArray utf8 = plain.toUtf8();
     QByteArray out;
     out.reserve(utf8.size());
     iconv_t cd = iconv_open("CP1252", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         // Without a converter keep what is plain ASCII and mark the rest.
-        for (QChar ch : text)
+        for (QChar ch : plain)
             out += ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : '?';
         return out;
     }

@@ -63,7 +63,10 @@ private:
 enum class CommitStep { Sync, Close };
 void failNextCommitStep(CommitStep step, int error);
 
-// The text in Windows-1252, one byte per character; a character the code page
+// The text in Windows-1252, one byte per character. Digits, spaces, signs and
+// separators the code page cannot hold, as regional settings write numbers and
+// dates, become their plain forms (Latin digits, a blank, "-", "." or ",");
+// invisible direction marks are left out; any other character the code page
 // cannot hold becomes "?".
 QByteArray toWindows1252(const QString& text);
 

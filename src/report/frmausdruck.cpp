@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -83,7 +82,7 @@ QString resText(int id)
     }
 }
 
-QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString today() { return platform::shortDate(QDate::currentDate()); }
 
 // Ends a painter on a report window's drawing whatever happens, and shows what was drawn.
 struct DrawingGuard {

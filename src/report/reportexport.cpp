@@ -1,6 +1,5 @@
 #include "report/reportexport.h"
 
-#include <QLocale>
 
 #include "platform/messagebox.h"
 #include "platform/regional.h"
@@ -48,7 +47,7 @@ bool sSave(QString& strSaveData, const ReportTexts& texts, int v, const QDate& d
         const auto& section = texts.section[L];
         QString text;
         auto line = [&text](const QString& s) { text += s + kCrLf; };
-        line(QLocale().toString(date, QLocale::ShortFormat));
+        line(platform::shortDate(date));
         line(texts.formText[L][0]);
         for (const QString& contact : gstrKunde)
             line(contact);

@@ -34,6 +34,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/textfile.h"
+#include "platform/regional.h"
 #include "platform/vberror.h"
 #include "platform/clipboard.h"
 #include "shell/globals.h"
@@ -46,6 +47,11 @@ LocaleGuard::LocaleGuard(QLocale::Language lang)
     QLocale::setDefault(lang == QLocale::German ? german() : QLocale(lang));
     if (lang == QLocale::English)
         QLocale::setDefault(english());
+}
+LocaleGuard::LocaleGuard(const char* name)
+    : m_previous(QLocale())
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
 }
 LocaleGuard::~LocaleGuard() { QLocale::setDefault(m_previous); }
 
@@ -192,6 +198,49 @@ void fillEvaluationTables(platform::Build build)
     for (int c = 0; c < 10; ++c) {
         gstrEvaluation(1, c) = e1[c];
         gstrEvaluation(2, c) = e2[c];
+    }
+}
+
+void fillRegionalEvaluationTables(platform::Build build)
+{
+    fillEvaluationTables(build);
+    const auto withUnit = [](double value, const char* unit) {
+        return platform::formatNumber(value, QStringLiteral("##,##0")) + QLatin1String(unit);
+    };
+    gstrForces(0, 1) = withUnit(1090, " N");
+    gstrForces(0, 2) = withUnit(10, " mm");
+    gstrForces(0, 3) = withUnit(-20, " mm");
+    gstrForces(0, 4) = withUnit(0, " mm");
+    gstrEvaluation(1, 3) = withUnit(41200, " N");
+}
+
+void expectRegionalNumbersInPlainCharacters(platform::Build build, const std::function<QByteArray()>& exportBytes)
+{
+    const struct {
+        const char* locale;
+        QByteArray date, safety, load, rating;
+    } cases[] = {
+        // Group separator U+202F (narrow no-break space): a plain blank.
+        {"fr_FR", "07/03/2024", "2,5", "Z +\t1 090 N\t10 mm\t-20 mm\t0 mm\t", "41 200 N"},
+        // Arabic-Indic digits, U+066B / U+066C separators, direction marks in date and sign.
+        {"ar_EG", "7/3/2024", "2.5", "Z +\t1,090 N\t10 mm\t-20 mm\t0 mm\t", "41,200 N"},
+        // Persian digits, minus sign U+2212 after a left-to-right mark.
+        {"fa_IR", "2024/3/7", "2.5", "Z +\t1,090 N\t10 mm\t-20 mm\t0 mm\t", "41,200 N"},
+        // Bengali digits; Qt's short date has a two-digit year.
+        {"bn_BD", "7/3/2024", "2.5", "Z +\t1,090 N\t10 mm\t-20 mm\t0 mm\t", "41,200 N"},
+        // U+00A0 is in the code page and stays; the minus sign U+2212 is not.
+        {"sv_SE", "2024-03-07", "2,5", "Z +\t1\xA0" "090 N\t10 mm\t-20 mm\t0 mm\t", "41\xA0" "200 N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        LocaleGuard lg(c.locale);
+        fillRegionalEvaluationTables(build);
+        const QByteArray bytes = exportBytes();
+        EXPECT_TRUE(bytes.startsWith(c.date + "\r\n")) << bytes.left(40).toStdString();
+        EXPECT_TRUE(bytes.contains("\r\nRequired safety:\t" + c.safety + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\r\n" + c.load + "\r\n"));
+        EXPECT_TRUE(bytes.contains("\tT-15\t" + c.rating + "\t"));
+        EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
     }
 }
 

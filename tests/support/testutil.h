@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace testutil {
 class LocaleGuard {
 public:
     explicit LocaleGuard(QLocale::Language lang);
+    // Any regional settings by name ("fr_FR", "ar_EG").
+    explicit LocaleGuard(const char* name);
     ~LocaleGuard();
     LocaleGuard(const LocaleGuard&) = delete;
     LocaleGuard& operator=(const LocaleGuard&) = delete;
@@ -62,6 +65,17 @@ QString pdfText(const QString& pdfPath);
 // export and the printout read them: arrangement, required safety 2.5,
 // distances 500 and 0 mm, two loads, two evaluated sizes (YT15, YT20).
 void fillEvaluationTables(platform::Build build);
+// The same tables with every number written by the regional settings in force,
+// as the load input and the evaluation write them: required safety 2.5, the
+// first load 1090 N at X 10, Y -20 and Z 0 mm, the first size's static rating
+// 41200 N.
+void fillRegionalEvaluationTables(platform::Build build);
+// Under regional settings whose numbers and dates hold characters
+// Windows-1252 has not (French, Arabic, Persian, Bengali, Swedish), fills the
+// tables above, takes the bytes an export writes of them on 7 March 2024
+// (`exportBytes`) and checks the date line, the required safety, the first
+// load line and a load rating, and that no "?" stands anywhere.
+void expectRegionalNumbersInPlainCharacters(platform::Build build, const std::function<QByteArray()>& exportBytes);
 
 // A word of a PDF with its box in points from the page's top-left corner, and
 // its page (from 1), as pdftotext -bbox-layout gives it.
