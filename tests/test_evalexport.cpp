@@ -197,6 +197,24 @@ TEST_F(EvalExport, SavingTwiceOverwrites)
     EXPECT_EQ(readAll(path), QByteArray("2nd\r\n"));
 }
 
+// Saved through a relative link inside a linked folder: the file the link
+// names gets the evaluation, as the system resolves "..", and the unrelated
+// file of the same name one folder up stays as it was.
+TEST_F(EvalExport, RelativeLinkInsideALinkedFolderSavesIntoTheFileItNames)
+{
+    const QString f = m_dir + "/F";
+    ASSERT_TRUE(QDir().mkpath(f + "/realdir/sub"));
+    writeFile(f + "/realdir/target.txt", "REAL\r\n");
+    writeFile(f + "/target.txt", "UNRELATED\r\n");
+    ASSERT_TRUE(QFile::link("realdir/sub", f + "/dirlink"));
+    ASSERT_TRUE(QFile::link("../target.txt", f + "/realdir/sub/link.txt"));
+    EXPECT_EQ(evaluation::writeExportFile("new", f + "/dirlink/link.txt"), SaveOutcome::Written);
+    EXPECT_EQ(readAll(f + "/realdir/target.txt"), QByteArray("new\r\n"));
+    EXPECT_EQ(readAll(f + "/target.txt"), QByteArray("UNRELATED\r\n"));
+    EXPECT_TRUE(QFileInfo(f + "/realdir/sub/link.txt").isSymLink());
+    EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
 void expectFailureMessage(const QString& path)
 {
     const auto& shown = platform::MessageBox::shown();

@@ -602,6 +602,26 @@ TEST_F(EvalPrint, ADeviceOrALinkLoopIsRefusedAsTheFile)
     EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
 
+// A printout to a relative link inside a linked folder goes into the file
+// the link names, as the system resolves "..": not into the unrelated file of
+// the same name one folder up.
+TEST_F(EvalPrint, ARelativeLinkInALinkedFolderPrintsIntoTheFileItNames)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English);
+    const QString f = testutil::tempDir();
+    ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/realdir/sub")));
+    testutil::writeFile(f + QStringLiteral("/realdir/target.pdf"), "REAL");
+    testutil::writeFile(f + QStringLiteral("/target.pdf"), "UNRELATED");
+    ASSERT_TRUE(QFile::link(QStringLiteral("realdir/sub"), f + QStringLiteral("/dirlink")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../target.pdf"), f + QStringLiteral("/realdir/sub/link.pdf")));
+    platform::setPrinterOutputFile(f + QStringLiteral("/dirlink/link.pdf"));
+    ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
+    EXPECT_TRUE(testutil::pdfText(f + QStringLiteral("/realdir/target.pdf")).contains(QStringLiteral("Safety ok.")));
+    EXPECT_EQ(testutil::readAll(f + QStringLiteral("/target.pdf")), QByteArray("UNRELATED"));
+    EXPECT_TRUE(QFileInfo(f + QStringLiteral("/realdir/sub/link.pdf")).isSymLink());
+}
+
 // Where a printout to a file goes: a link prints into the file it points to
 // and stays a link; a writable file in a folder where no file can be created
 // is printed in place, and a failed printout there leaves it as it was.

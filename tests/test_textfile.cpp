@@ -229,6 +229,65 @@ TEST_F(TextFile, LinkWritesItsTarget)
     EXPECT_TRUE(g_failures.empty());
 }
 
+// Links are followed as the system follows them: a relative link is read
+// from the real folder it stands in, so ".." in it goes up from there, not
+// from the folder as named through a linked folder. The tree:
+//   F/target.txt           an unrelated file
+//   F/realdir/target.txt   the file the link names
+//   F/dirlink -> realdir/sub
+//   F/realdir/sub/link.txt -> ../target.txt
+TEST_F(TextFile, RelativeLinkInsideALinkedFolderWritesTheFileItNames)
+{
+    const QString f = m_dir + "/F";
+    ASSERT_TRUE(QDir().mkpath(f + "/realdir/sub"));
+    ASSERT_TRUE(QDir().mkpath(f + "/other"));
+    ASSERT_EQ(::symlink("realdir/sub", QFile::encodeName(f + "/dirlink").constData()), 0);
+    ASSERT_EQ(::symlink("../target.txt", QFile::encodeName(f + "/realdir/sub/link.txt").constData()), 0);
+    // A chain: a link in another folder leads to the link above through the linked folder.
+    ASSERT_EQ(::symlink("../dirlink/link.txt", QFile::encodeName(f + "/other/chain.txt").constData()), 0);
+    // A relative link whose file does not exist yet.
+    ASSERT_EQ(::symlink("../later.txt", QFile::encodeName(f + "/realdir/sub/dangling.txt").constData()), 0);
+    struct Case {
+        const char* saved;    // the name the user gave, below F
+        const char* written;  // the file that must get the text
+    };
+    const Case cases[] = {
+        {"dirlink/link.txt", "realdir/target.txt"},
+        {"other/chain.txt", "realdir/target.txt"},
+        {"dirlink/../target.txt", "realdir/target.txt"},  // ".." of the real folder as well
+        {"dirlink/dangling.txt", "realdir/later.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        writeFile(f + "/target.txt", "UNRELATED\r\n");
+        writeFile(f + "/realdir/target.txt", "REAL\r\n");
+        QFile::remove(f + "/realdir/later.txt");
+        EXPECT_EQ(save("new", f + "/" + c.saved), SaveOutcome::Written);
+        EXPECT_TRUE(g_failures.empty());
+        g_failures.clear();
+        EXPECT_EQ(readAll(f + "/" + c.written), QByteArray("new"));
+        EXPECT_EQ(readAll(f + "/target.txt"), QByteArray("UNRELATED\r\n"));
+        if (QByteArray(c.written) != "realdir/target.txt") {
+            EXPECT_EQ(readAll(f + "/realdir/target.txt"), QByteArray("REAL\r\n"));
+        }
+    }
+    for (const char* link : {"dirlink", "realdir/sub/link.txt", "other/chain.txt", "realdir/sub/dangling.txt"})
+        EXPECT_TRUE(QFileInfo(f + "/" + link).isSymLink()) << link;
+    EXPECT_EQ(QDir(f).entryList(QDir::Files), QStringList{"target.txt"});
+    EXPECT_EQ(QDir(f + "/realdir").entryList(QDir::Files), (QStringList{"later.txt", "target.txt"}));
+}
+
+// A loop of linked folders names no file either.
+TEST_F(TextFile, LoopOfLinkedFoldersIsRefused)
+{
+    ASSERT_EQ(::symlink("b", QFile::encodeName(m_dir + "/a").constData()), 0);
+    ASSERT_EQ(::symlink("a", QFile::encodeName(m_dir + "/b").constData()), 0);
+    ASSERT_EQ(::symlink("a/out.txt", QFile::encodeName(m_dir + "/through.txt").constData()), 0);
+    for (const char* name : {"/a/out.txt", "/through.txt"})
+        expectRefusedInBothBuilds(m_dir + name, "link that leads round in a loop", "Verknüpfung, die im Kreis führt");
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::System).size(), 3);
+}
+
 // A writable file in a folder where no file can be created is written in
 // place; a new file there, or a read-only one, cannot be saved. A write that
 // fails part-way puts the old content back.

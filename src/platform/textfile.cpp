@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -115,18 +117,70 @@ QString localized(const char* german, const char* english)
 
 QString systemReason(int error) { return qt_error_string(error); }
 
-// The file a name stands for: a symbolic link is followed to its target (also
-// one that does not exist yet), so the link itself stays as it is. No value
-// for a link that still leads to a link after as many steps as the system
-// follows (a loop).
-std::optional<QString> resolvedTarget(const QString& path)
+// As many links as the system follows on one name before it calls it a loop.
+constexpr int kMaxLinkHops = 40;
+
+// The real folder of a name (links and ".." resolved by the system, from the
+// folder each link really stands in) and the name's last part.
+struct FolderAndName {
+    QByteArray folder;
+    QByteArray name;
+};
+std::optional<FolderAndName> realFolderOf(const QByteArray& path, int& error)
 {
-    QFileInfo info(path);
-    for (int hop = 0; hop < 40 && info.isSymLink(); ++hop)
-        info = QFileInfo(info.symLinkTarget());
-    if (info.isSymLink())
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char real[PATH_MAX];
+    if (!::realpath(folder.constData(), real)) {
+        error = errno;
         return std::nullopt;
-    return info.absoluteFilePath();
+    }
+    return FolderAndName{QByteArray(real), path.mid(slash + 1)};
+}
+
+// The target of the link `linkPath`, as stored in it.
+std::optional<QByteArray> linkTarget(const QByteArray& linkPath, int& error)
+{
+    QByteArray target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(linkPath.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (n < 0) {
+            error = errno;
+            return std::nullopt;
+        }
+        if (n < target.size()) {
+            target.truncate(n);
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// The file a name stands for, found the way the system finds it: the real
+// folder of the name, then, while the name there is a symbolic link, the
+// link's target read relative to that real folder. A link is followed also
+// to a file that does not exist yet, so the link itself stays as it is.
+// ELOOP for links that still lead on after as many steps as the system
+// follows; any other error number of the system for a folder that cannot be
+// reached.
+std::optional<QString> resolvedTarget(const QString& path, int& error)
+{
+    QByteArray name = QFile::encodeName(path);
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        const std::optional<FolderAndName> parts = realFolderOf(name, error);
+        if (!parts)
+            return std::nullopt;
+        const QByteArray full = parts->folder == "/" ? "/" + parts->name : parts->folder + '/' + parts->name;
+        struct stat st {};
+        if (::lstat(full.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QFile::decodeName(full);
+        const std::optional<QByteArray> target = linkTarget(full, error);
+        if (!target)
+            return std::nullopt;
+        name = target->startsWith('/') ? *target : parts->folder + '/' + *target;
+    }
+    error = ELOOP;
+    return std::nullopt;
 }
 
 QString linkLoopReason()
@@ -277,9 +331,10 @@ void FileReplacement::discard()
 std::optional<QString> FileReplacement::prepare()
 {
     discard();
-    const std::optional<QString> target = resolvedTarget(m_path);
+    int error = 0;
+    const std::optional<QString> target = resolvedTarget(m_path, error);
     if (!target)
-        return linkLoopReason();
+        return error == ELOOP ? linkLoopReason() : systemReason(error);
     m_target = *target;
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(m_target).constData(), &st) == 0;
@@ -302,14 +357,14 @@ std::optional<QString> FileReplacement::prepare()
             ::fchmod(m_fd, st.st_mode & 07777);
         return std::nullopt;
     }
-    const int error = errno;
+    const int createError = errno;
     // No file can be created in the folder: an existing file is written in place instead.
     if (!exists)
-        return systemReason(error);
+        return systemReason(createError);
     m_inPlace = true;
     m_fd = createTemporary(m_target, QDir::tempPath(), m_temporary);
     if (m_fd < 0)
-        return systemReason(error);
+        return systemReason(createError);
     return std::nullopt;
 }
 

@@ -14,8 +14,10 @@ namespace platform {
 
 // New content for a file, written to a temporary file first and put in the
 // file's place only when all of it is safely on disk.
-// - A symbolic link is followed: its target gets the content, the link stays.
-//   A link that leads round in a loop is refused.
+// - A symbolic link is followed as the system follows it (a relative link
+//   from the real folder it stands in, so ".." goes up from there): its
+//   target gets the content, the link stays. A link that leads round in a
+//   loop is refused.
 // - A target that exists and is not a regular file (a folder, a device, a
 //   named pipe) is refused, and so is a read-only file.
 // - The temporary file stands beside the target, so that the last step is a
