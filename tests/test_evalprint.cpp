@@ -526,52 +526,61 @@ TEST_F(EvalPrint, TwoCopiesPrintTheWholeDocumentTwice)
 // A printout that fails keeps the file that was there before and leaves
 // nothing else in its folder: an error halfway, a file that grows beyond what
 // may be written, a full disk.
-TEST_F(EvalPrint, AFailedPrintoutKeepsTheEarlierFile)
+enum class PrintFault { ErrorHalfway, WriteLimit, FullDisk };
+
+void expectFailedPrintoutKeepsTheEarlierFile(PrintFault fault, const std::function<bool()>& print)
 {
     testutil::BuildGuard bg(Build::English);
     const QByteArray earlier("%PDF-1.4 the earlier, good printout");
-    enum class Fault { ErrorHalfway, WriteLimit, FullDisk };
-    for (Fault fault : {Fault::ErrorHalfway, Fault::WriteLimit, Fault::FullDisk}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        fillTables(Build::English);
-        std::unique_ptr<testutil::SmallFilesystem> small;
-        QString folder = testutil::tempDir();
-        if (fault == Fault::FullDisk) {
-            small = std::make_unique<testutil::SmallFilesystem>("16k");
-            if (!small->mounted()) {
-                std::cout << "[  SKIPPED ] no right to mount a small filesystem here\n";
-                continue;
-            }
-            folder = small->path();
-        }
-        const QString path = folder + QStringLiteral("/result.pdf");
-        testutil::writeFile(path, earlier);
-        platform::setPrinterOutputFile(path);
-        if (fault == Fault::ErrorHalfway)
-            gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
-        if (small)
-            small->fill();
-        platform::MessageBox::clearShown();
-        {
-            std::unique_ptr<testutil::FileSizeLimit> limit;
-            if (fault == Fault::WriteLimit)
-                limit = std::make_unique<testutil::FileSizeLimit>(4000);
-            EXPECT_FALSE(print());
-        }
-        ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
-        const QString text = platform::MessageBox::shown()[0].text;
-        EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("MenüDrucken_Click!"));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Printing on\n") + path + QStringLiteral("\nfailed"))) << qPrintable(text);
-        if (fault != Fault::ErrorHalfway) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Not all of the printout could be written"))) << qPrintable(text);
-        }
-        EXPECT_EQ(testutil::readAll(path), earlier);
-        QStringList expected;
-        if (small)
-            expected << QStringLiteral("filler");
-        expected << QStringLiteral("result.pdf");
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), expected);
+    fillTables(Build::English);
+    std::unique_ptr<testutil::SmallFilesystem> small;
+    QString folder = testutil::tempDir();
+    if (fault == PrintFault::FullDisk) {
+        small = std::make_unique<testutil::SmallFilesystem>("16k");
+        if (!small->mounted())
+            GTEST_SKIP() << "no right to mount a small filesystem here";
+        folder = small->path();
     }
+    const QString path = folder + QStringLiteral("/result.pdf");
+    testutil::writeFile(path, earlier);
+    platform::setPrinterOutputFile(path);
+    if (fault == PrintFault::ErrorHalfway)
+        gstrEvaluation.redim(1, 1, 0, 5);  // no result fields: the results table fails
+    if (small)
+        small->fill();
+    platform::MessageBox::clearShown();
+    {
+        std::unique_ptr<testutil::FileSizeLimit> limit;
+        if (fault == PrintFault::WriteLimit)
+            limit = std::make_unique<testutil::FileSizeLimit>(4000);
+        EXPECT_FALSE(print());
+    }
+    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+    const QString text = platform::MessageBox::shown()[0].text;
+    EXPECT_EQ(platform::MessageBox::shown()[0].title, QStringLiteral("MenüDrucken_Click!"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Printing on\n") + path + QStringLiteral("\nfailed"))) << qPrintable(text);
+    if (fault != PrintFault::ErrorHalfway) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Not all of the printout could be written"))) << qPrintable(text);
+    }
+    EXPECT_EQ(testutil::readAll(path), earlier);
+    QStringList expected;
+    if (small)
+        expected << QStringLiteral("filler");
+    expected << QStringLiteral("result.pdf");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), expected);
+}
+
+TEST_F(EvalPrint, AFailedPrintoutKeepsTheEarlierFile)
+{
+    for (PrintFault fault : {PrintFault::ErrorHalfway, PrintFault::WriteLimit}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        expectFailedPrintoutKeepsTheEarlierFile(fault, [this] { return print(); });
+    }
+}
+
+TEST_F(EvalPrint, APrintoutOntoAFullDiskKeepsTheEarlierFile)
+{
+    expectFailedPrintoutKeepsTheEarlierFile(PrintFault::FullDisk, [this] { return print(); });
 }
 
 // A device is no file to print to: printing onto the full device (where
