@@ -1029,7 +1029,7 @@ TEST_F(PrintManager, ThePrinterButtonAsksForTheFileInsteadOfReplacingTheLastOne)
     EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
     EXPECT_EQ(platform::errNumber(), platform::kCancelError);
     EXPECT_EQ(testutil::readAll(evaluationPdf), printed);
-    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*"}), QStringList{"evaluation.pdf"});
+    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*", "yx-*.tmp"}), QStringList{"evaluation.pdf"});
 
     // Another name: the report goes there, and that name is proposed next time.
     platform::queueSaveFileName(m_pdf);
@@ -1067,7 +1067,7 @@ TEST_F(PrintManager, AFailedPrintoutKeepsTheEarlierFileAndSaysWhy)
     press(m, "Schließen");
     EXPECT_EQ(printTo(m_pdf), "Object variable or With block variable not set");
     EXPECT_EQ(testutil::readAll(m_pdf), earlier);
-    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*"}), QStringList{"report.pdf"});
+    EXPECT_EQ(QDir(m_dir).entryList({"*.pdf*", "yx-*.tmp"}), QStringList{"report.pdf"});
     press(m, "Formular");
 
     // The full device is no file.

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
+#include "platform/textfile.h"
 #include "shell/database.h"
 #include "shell/frmbusy.h"
 #include "shell/frmstart.h"
@@ -93,6 +98,36 @@ TEST_F(StartupTest, RunsUntilTheStartScreenIsLeftByExit)
     EXPECT_EQ(log.shown[1], QStringLiteral("FrmBusy"));
     EXPECT_EQ(log.shown[2], QStringLiteral("FrmStart"));
     EXPECT_TRUE(platform::MessageBox::shown().empty());
+}
+
+// Once the program has started, a save that grows beyond the file-size limit
+// of the process (ulimit -f) fails and is reported like a full disk, the old
+// file kept, instead of the system ending the program on the spot.
+TEST_F(StartupTest, ASaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    // Without a database the start ends at its first query.
+    platform::setProgramFolder(testutil::tempDir());
+    EXPECT_THROW(runProgram(*qApp), platform::ProgramEnded);
+    platform::setQuitWhenLastFormUnloaded(false);
+
+    const QString folder = testutil::tempDir();
+    const QString path = folder + QStringLiteral("/big.txt");
+    testutil::writeFile(path, "old content");
+    QStringList failures;
+    const platform::ExportFile target{QString(), [&](const QString& m) { failures << m; }};
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const platform::SaveOutcome outcome = platform::writeExportFile(QString(20000, QLatin1Char('x')), path, target);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(outcome, platform::SaveOutcome::Failed);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("File too large"))) << qPrintable(failures[0]);
+    EXPECT_EQ(testutil::readAll(path), QByteArray("old content"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("big.txt")});
 }
 
 TEST_F(StartupTest, DatabaseFaultsEndTheProgramWhileTheSplashIsUp)

@@ -146,24 +146,174 @@ TEST_F(TextFile, FullDiskKeepsTheOldFile)
     EXPECT_EQ(QDir(small.path()).entryList(QDir::Files), (QStringList{"export.txt", "filler"}));
 }
 
-// A failing disk or network file system can report a lost write only when
-// the new file is synced or closed: either keeps the old file, and the user
-// is told why.
-TEST_F(TextFile, SyncOrCloseFailingKeepsTheOldFile)
+// A step of the replacement that fails keeps the old file, leaves no
+// temporary file, and the user is told why: the new file cannot be given the
+// old one's permissions (a file system that refuses them), a failing disk or
+// network file system reports a lost write only when the new file is synced
+// or closed, the rename fails for another reason than a sticky folder.
+TEST_F(TextFile, AFailingStepKeepsTheOldFile)
 {
+    using platform::ReplaceStep;
     const QString path = m_dir + "/synced.txt";
-    writeFile(path, "old content");
-    for (platform::CommitStep step : {platform::CommitStep::Sync, platform::CommitStep::Close}) {
-        SCOPED_TRACE(static_cast<int>(step));
-        platform::failNextCommitStep(step, EIO);
+    const struct {
+        ReplaceStep step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ReplaceStep::Chmod, EPERM, "Operation not permitted"},
+        {ReplaceStep::Sync, EIO, "Input/output error"},
+        {ReplaceStep::Close, EIO, "Input/output error"},
+        {ReplaceStep::Rename, EIO, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        writeFile(path, "old content");
+        platform::failNextReplaceStep(c.step, c.error);
         EXPECT_EQ(save("new content", path), SaveOutcome::Failed);
-        expectOneFailureNaming(path, "Input/output error");
+        expectOneFailureNaming(path, c.reason);
         EXPECT_EQ(readAll(path), QByteArray("old content"));
-        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files), QStringList{"synced.txt"});
+        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList{"synced.txt"});
     }
     // The next save goes through.
     EXPECT_EQ(save("new content", path), SaveOutcome::Written);
     EXPECT_EQ(readAll(path), QByteArray("new content"));
+}
+
+// After the rename the folder is synced too, so that the new name is on
+// disk; a folder that cannot be synced is reported (the new text stands).
+TEST_F(TextFile, TheFolderIsSyncedAfterTheRename)
+{
+    const QString path = m_dir + "/renamed.txt";
+    writeFile(path, "old content");
+    platform::failNextReplaceStep(platform::ReplaceStep::SyncFolder, EIO);
+    EXPECT_EQ(save("new content", path), SaveOutcome::Failed);
+    expectOneFailureNaming(path, "Input/output error");
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList{"renamed.txt"});
+}
+
+// Identity and owner of a file, to tell a file written in place from a new one.
+struct FileIdentity {
+    ino_t inode = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity identityOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_ino, st.st_uid, st.st_mode & 07777};
+}
+
+// In a sticky folder (as /tmp) the system refuses to rename over a file of
+// another user, even a writable one: that file is written in place instead,
+// keeping its owner and permissions, and the temporary file goes again.
+TEST_F(TextFile, RenameRefusedInAStickyFolderWritesTheFileInPlace)
+{
+    const QString path = m_dir + "/shared.txt";
+    for (int error : {EPERM, EACCES}) {
+        SCOPED_TRACE(error);
+        writeFile(path, "old content that is longer");
+        const FileIdentity before = identityOf(path);
+        platform::failNextReplaceStep(platform::ReplaceStep::Rename, error);
+        EXPECT_EQ(save("new content", path), SaveOutcome::Written);
+        EXPECT_TRUE(g_failures.empty());
+        g_failures.clear();
+        EXPECT_EQ(readAll(path), QByteArray("new content"));
+        EXPECT_EQ(identityOf(path), before);
+        EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList{"shared.txt"});
+    }
+    // A new file that cannot be renamed into place has nothing to write in place.
+    platform::failNextReplaceStep(platform::ReplaceStep::Rename, EPERM);
+    EXPECT_EQ(save("new content", m_dir + "/fresh.txt"), SaveOutcome::Failed);
+    expectOneFailureNaming(m_dir + "/fresh.txt", "Operation not permitted");
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), QStringList{"shared.txt"});
+}
+
+// The same for real: a sticky folder of another user holding a writable file
+// of a third, saved onto with the rights of an ordinary user (as root, the
+// right to ignore the sticky bit is dropped for the test).
+TEST_F(TextFile, WritableFileOfAnotherUserInAStickyFolderIsWrittenInPlace)
+{
+    const QString folder = m_dir + "/sticky";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/theirs.txt";
+    writeFile(path, "their old content");
+    const QByteArray f = QFile::encodeName(folder);
+    const QByteArray p = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(f.constData(), 01777), 0);
+    ASSERT_EQ(::chmod(p.constData(), 0666), 0);
+    if (::chown(f.constData(), 65534, 65534) != 0 || ::chown(p.constData(), 65533, 65533) != 0)
+        GTEST_SKIP() << "no right to hand files to other users here";
+    const FileIdentity before = identityOf(path);
+    {
+        testutil::OrdinaryUserRights ordinary;
+        ASSERT_TRUE(ordinary.dropped());
+        EXPECT_EQ(save("new content", path), SaveOutcome::Written);
+    }
+    EXPECT_TRUE(g_failures.empty()) << qPrintable(g_failures.empty() ? QString() : g_failures[0]);
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+    EXPECT_EQ(identityOf(path), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"theirs.txt"});
+}
+
+// The longest names a folder holds (255 bytes) can be saved, beside the old
+// file and in place in a read-only folder alike: the temporary files' names
+// do not grow with the name saved.
+TEST_F(TextFile, LongestNamesCanBeSaved)
+{
+    const QString folder = m_dir + "/ro";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList names = {QString(250, QLatin1Char('n')), QString(255, QLatin1Char('m')),
+        QString(127, QChar(0xF6)) /* 254 bytes in UTF-8 */};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.size());
+        const QString path = m_dir + "/" + name;
+        EXPECT_EQ(save("first", path), SaveOutcome::Written);
+        EXPECT_EQ(save("second", path), SaveOutcome::Written);
+        EXPECT_EQ(readAll(path), QByteArray("second"));
+        writeFile(folder + "/" + name, "old");
+    }
+    EXPECT_TRUE(g_failures.empty()) << qPrintable(g_failures.empty() ? QString() : g_failures[0]);
+    g_failures.clear();
+    EXPECT_EQ(QDir(m_dir).entryList(QDir::Files | QDir::Hidden).size(), names.size());
+
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.size());
+        EXPECT_EQ(save("in place", folder + "/" + name), SaveOutcome::Written);
+        EXPECT_EQ(readAll(folder + "/" + name), QByteArray("in place"));
+    }
+    EXPECT_TRUE(g_failures.empty()) << qPrintable(g_failures.empty() ? QString() : g_failures[0]);
+}
+
+// Where the new content waits in the system's temporary folder (a file in a
+// read-only folder, written in place at the end), only the user can read it.
+TEST_F(TextFile, ContentWaitingInTheTemporaryFolderIsPrivate)
+{
+    const QString folder = m_dir + "/ro";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/private.txt";
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    testutil::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ready())
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    const mode_t mask = ::umask(022);
+    platform::FileReplacement file(path);
+    EXPECT_EQ(file.prepare(), std::nullopt);
+    ::umask(mask);
+    ASSERT_FALSE(file.temporaryPath().isEmpty());
+    EXPECT_FALSE(file.temporaryPath().startsWith(folder));
+    EXPECT_EQ(identityOf(file.temporaryPath()).mode, 0600u);
+    EXPECT_EQ(file.write("secret"), std::nullopt);
+    EXPECT_EQ(file.commit(), std::nullopt);
+    EXPECT_EQ(readAll(path), QByteArray("secret"));
+    EXPECT_EQ(identityOf(path).mode, 0600u);
 }
 
 // A link that leads round in a loop (to itself, or through another link)

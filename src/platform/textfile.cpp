@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iconv.h>
@@ -206,23 +207,23 @@ std::optional<QString> writeAll(int fd, const QByteArray& bytes)
     return std::nullopt;
 }
 
-// The fault a test asked for in the next sync or close of commit().
-struct CommitFault {
-    CommitStep step = CommitStep::Sync;
+// The fault a test asked for in the next step of its kind.
+struct StepFault {
+    ReplaceStep step = ReplaceStep::Sync;
     int error = 0;
 };
-std::optional<CommitFault>& commitFault()
+std::optional<StepFault>& stepFault()
 {
-    static std::optional<CommitFault> fault;
+    static std::optional<StepFault> fault;
     return fault;
 }
 
-// Runs one step of commit() (its result as the system call gives it), unless
-// a test made this step fail.
+// Runs one step of replacing a file (its result as the system call gives
+// it), unless a test made this step fail.
 template <typename Call>
-int commitStep(CommitStep step, Call&& call)
+int replaceStep(ReplaceStep step, Call&& call)
 {
-    std::optional<CommitFault>& fault = commitFault();
+    std::optional<StepFault>& fault = stepFault();
     if (fault && fault->step == step) {
         errno = fault->error;
         fault.reset();
@@ -235,20 +236,22 @@ int commitStep(CommitStep step, Call&& call)
 // nothing more to wait for.
 bool syncToDisk(int fd)
 {
-    return commitStep(CommitStep::Sync, [fd] { return ::fdatasync(fd); }) == 0 || errno == EINVAL;
+    return replaceStep(ReplaceStep::Sync, [fd] { return ::fdatasync(fd); }) == 0 || errno == EINVAL;
 }
 
-// A new, empty file with a name of its own beside `target` (or in `folder`),
-// readable and writable as the user's new files are (or with `mode`).
-int createTemporary(const QString& target, const QString& folder, QString& created)
+// A new, empty file with a short name of its own in `folder`: "yx-", eight
+// random letters and digits and ".tmp", however long the name of the file it
+// stands in for is (a name of 255 bytes, the most a folder holds, leaves no
+// room to add to it). Created with `mode` less the user's file-creation mask.
+int createTemporary(const QString& folder, mode_t mode, QString& created)
 {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QString stem = folder.isEmpty() ? target : folder + QLatin1Char('/') + QFileInfo(target).fileName();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = stem + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
+        QString name = folder + QStringLiteral("/yx-");
+        for (int i = 0; i < 8; ++i)
             name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))]);
-        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name += QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             created = name;
             return fd;
@@ -259,14 +262,33 @@ int createTemporary(const QString& target, const QString& folder, QString& creat
     return -1;
 }
 
+// Syncs a folder to disk, so that a rename in it is there after a crash too.
+// A folder the user may write in but not read cannot be opened for that, and
+// a file system without a sync for folders (EINVAL) has nothing to wait for:
+// the rename stands all the same.
+std::optional<QString> syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const int result = replaceStep(ReplaceStep::SyncFolder, [fd] { return ::fsync(fd); });
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && error != EINVAL)
+        return systemReason(error);
+    return std::nullopt;
+}
+
 // Writes over the file itself where the new content cannot be written beside
 // it first. The new bytes go over the old ones from the start (so a full disk
 // only hurts when the file grows), the file is cut to their length and synced;
 // after a failure the old bytes are written back.
 std::optional<QString> writeInPlace(const QString& path, const QByteArray& bytes)
 {
+    // Opened without creating it: in a sticky folder the system refuses to
+    // open another user's file with "create" even where it may be written.
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return file.errorString();
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -309,7 +331,7 @@ std::optional<QByteArray> readAllFrom(int fd)
 
 } // namespace
 
-void failNextCommitStep(CommitStep step, int error) { commitFault() = CommitFault{step, error}; }
+void failNextReplaceStep(ReplaceStep step, int error) { stepFault() = StepFault{step, error}; }
 
 FileReplacement::FileReplacement(QString path)
     : m_path(std::move(path))
@@ -350,11 +372,16 @@ std::optional<QString> FileReplacement::prepare()
         return localized("Die Datei ist schreibgeschützt.", "The file is read-only.");
 
     m_inPlace = false;
-    m_fd = createTemporary(m_target, QString(), m_temporary);
+    m_replacesFile = exists;
+    m_fd = createTemporary(QFileInfo(m_target).path(), 0666, m_temporary);
     if (m_fd >= 0) {
-        // The new file keeps the permissions of the one it replaces.
-        if (exists)
-            ::fchmod(m_fd, st.st_mode & 07777);
+        // The new file keeps the permissions of the one it replaces; where it
+        // cannot have them, it does not replace it.
+        if (exists && replaceStep(ReplaceStep::Chmod, [this, &st] { return ::fchmod(m_fd, st.st_mode & 07777); }) != 0) {
+            const QString reason = systemReason(errno);
+            discard();
+            return reason;
+        }
         return std::nullopt;
     }
     const int createError = errno;
@@ -362,7 +389,8 @@ std::optional<QString> FileReplacement::prepare()
     if (!exists)
         return systemReason(createError);
     m_inPlace = true;
-    m_fd = createTemporary(m_target, QDir::tempPath(), m_temporary);
+    // Only the user may read the new content while it waits in the shared temporary folder.
+    m_fd = createTemporary(QDir::tempPath(), 0600, m_temporary);
     if (m_fd < 0)
         return systemReason(createError);
     return std::nullopt;
@@ -387,29 +415,52 @@ std::optional<QString> FileReplacement::commit()
         discard();
         return reason;
     }
+    if (m_inPlace)
+        return commitInPlace();
     std::optional<QString> reason;
-    if (m_inPlace) {
-        const std::optional<QByteArray> bytes = readAllFrom(m_fd);
-        reason = bytes ? writeInPlace(m_target, *bytes) : systemReason(errno);
-        discard();
-        return reason;
-    }
     if (!syncToDisk(m_fd))
         reason = systemReason(errno);
     const int fd = m_fd;
     m_fd = -1;
     // A close can report what the sync did not (a network file system writes only then).
-    if (commitStep(CommitStep::Close, [fd] { return ::close(fd); }) != 0 && !reason)
-        reason = systemReason(errno);
-    if (!reason && ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
+    if (replaceStep(ReplaceStep::Close, [fd] { return ::close(fd); }) != 0 && !reason)
         reason = systemReason(errno);
     if (reason) {
         discard();
         return reason;
     }
+    if (replaceStep(ReplaceStep::Rename, [this] {
+            return ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData());
+        }) != 0) {
+        const int error = errno;
+        // In a sticky folder (such as /tmp) the system refuses to rename over
+        // another user's file, also one the user may write: it is written in
+        // place instead.
+        if ((error == EPERM || error == EACCES) && m_replacesFile) {
+            m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDONLY | O_CLOEXEC);
+            return commitInPlace();
+        }
+        discard();
+        return systemReason(error);
+    }
     m_temporary.clear();
-    return std::nullopt;
+    return syncFolder(QFileInfo(m_target).path());
 }
+
+std::optional<QString> FileReplacement::commitInPlace()
+{
+    std::optional<QString> reason;
+    if (m_fd < 0) {
+        reason = systemReason(errno);
+    } else {
+        const std::optional<QByteArray> bytes = readAllFrom(m_fd);
+        reason = bytes ? writeInPlace(m_target, *bytes) : systemReason(errno);
+    }
+    discard();
+    return reason;
+}
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 SaveOutcome writeExportFile(const QString& text, const std::optional<QString>& fileName, const ExportFile& target)
 {

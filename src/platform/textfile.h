@@ -20,11 +20,16 @@ namespace platform {
 //   loop is refused.
 // - A target that exists and is not a regular file (a folder, a device, a
 //   named pipe) is refused, and so is a read-only file.
-// - The temporary file stands beside the target, so that the last step is a
-//   rename. Where no file can be created there (a read-only folder), an
-//   existing writable file is written in place at the end instead, its old
-//   content written back after a failure; the new content waits in the
-//   system's temporary folder until then.
+// - The temporary file stands beside the target, with a short name of its
+//   own ("yx-" and eight letters or digits, ".tmp"), so that the last step is
+//   a rename, after which the folder is synced too (a folder that cannot be
+//   synced is reported, though the new content stands). The new file gets
+//   the permissions of the old one (or, if it cannot, does not replace it).
+// - Where no file can be created beside the target (a read-only folder) or
+//   the system refuses the rename (another user's file in a sticky folder
+//   such as /tmp), an existing writable file is written in place at the end
+//   instead, its old content written back after a failure; the new content
+//   waits in a temporary file only the user can read until then.
 // - Every write, the sync to disk and the close are checked before the
 //   rename; after any failure the old file stays as it was and no temporary
 //   file is left behind (also when the object goes without commit()).
@@ -44,26 +49,38 @@ public:
     const QString& temporaryPath() const { return m_temporary; }
     // Appends bytes to the temporary file.
     std::optional<QString> write(const QByteArray& bytes);
-    // Syncs and closes the temporary file and renames it over the target (or
-    // writes the target in place, see above).
+    // Syncs and closes the temporary file, renames it over the target and
+    // syncs the folder (or writes the target in place, see above).
     std::optional<QString> commit();
 
     const QString& path() const { return m_path; }
 
 private:
     void discard();
+    // Writes the content of the temporary file (open in m_fd) over the target
+    // itself, then removes the temporary file.
+    std::optional<QString> commitInPlace();
 
     QString m_path;
     QString m_target;     // the file the name stands for, links followed
     QString m_temporary;  // empty before prepare() and after commit()/discard()
     int m_fd = -1;
     bool m_inPlace = false;
+    bool m_replacesFile = false;  // the target existed when prepare() looked
 };
 
-// Tests: the next sync to disk or close of a temporary file in commit() fails
-// with this error number, as a failing disk or network file system makes it fail.
-enum class CommitStep { Sync, Close };
-void failNextCommitStep(CommitStep step, int error);
+// Lets a write beyond the process's file-size limit (ulimit -f) fail with
+// EFBIG, so that it is reported like a write to a full disk and the old file
+// and no temporary file stay, instead of the system ending the program with
+// the signal SIGXFSZ. The program calls it at its start.
+void ignoreFileSizeSignal();
+
+// Tests: the next step of this kind in replacing a file fails with this error
+// number, as a failing disk, a network file system or a sticky folder makes it
+// fail: giving the temporary file the old file's permissions, syncing it to
+// disk, closing it, renaming it over the old file, syncing the folder.
+enum class ReplaceStep { Chmod, Sync, Close, Rename, SyncFolder };
+void failNextReplaceStep(ReplaceStep step, int error);
 
 // The text in Windows-1252, one byte per character. Digits, spaces, signs and
 // separators the code page cannot hold, as regional settings write numbers and

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/forms.h"
+#include "platform/textfile.h"
 #include "platform/widgetutil.h"
 #include "shell/database.h"
 #include "shell/frmlogo.h"
@@ -13,6 +14,8 @@
 // The program takes no command line: the arguments are not looked at.
 int runProgram(QApplication& app)
 {
+    // A save beyond the file-size limit fails and is reported; the signal would end the program.
+    platform::ignoreFileSizeSignal();
     app.setQuitOnLastWindowClosed(false);
     platform::useDesignFont();
     // Every query that asks for it shows the busy window first.

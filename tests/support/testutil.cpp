@@ -295,23 +295,34 @@ void SmallFilesystem::fill() const
     }
 }
 
-struct ReadOnlyFolder::Capabilities {
+struct OrdinaryUserRights::Capabilities {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
 };
+
+OrdinaryUserRights::OrdinaryUserRights()
+{
+    auto saved = std::make_unique<Capabilities>();
+    if (syscall(SYS_capget, &saved->header, saved->data) != 0)
+        return;
+    Capabilities reduced = *saved;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        reduced.data[cap / 32].effective &= ~(1u << (cap % 32));
+    if (syscall(SYS_capset, &reduced.header, reduced.data) == 0)
+        m_saved = std::move(saved);
+}
+
+OrdinaryUserRights::~OrdinaryUserRights()
+{
+    if (m_saved)
+        syscall(SYS_capset, &m_saved->header, m_saved->data);
+}
 
 ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
     : m_folder(folder)
 {
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    auto saved = std::make_unique<Capabilities>();
-    if (syscall(SYS_capget, &saved->header, saved->data) == 0) {
-        Capabilities reduced = *saved;
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced.data[cap / 32].effective &= ~(1u << (cap % 32));
-        if (syscall(SYS_capset, &reduced.header, reduced.data) == 0)
-            m_saved = std::move(saved);
-    }
+    m_rights = std::make_unique<OrdinaryUserRights>();
     QFile probe(m_folder + QStringLiteral("/.probe"));
     m_ready = !probe.open(QIODevice::WriteOnly);
     if (!m_ready)
@@ -320,8 +331,7 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& folder)
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    if (m_saved)
-        syscall(SYS_capset, &m_saved->header, m_saved->data);
+    m_rights.reset();
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

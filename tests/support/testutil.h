@@ -148,10 +148,28 @@ private:
     bool m_mounted = false;
 };
 
+// For this thread while the guard lives: the rights of an ordinary user.
+// The capabilities with which root ignores permission bits, the owner of a
+// file and the sticky bit of a folder (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH,
+// CAP_FOWNER) are dropped and given back when the guard goes. dropped() is
+// false where the process cannot change them (it had none to drop).
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights();
+    ~OrdinaryUserRights();
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+    bool dropped() const { return m_saved != nullptr; }
+
+private:
+    struct Capabilities;
+    std::unique_ptr<Capabilities> m_saved;
+};
+
 // A folder where no file can be created while the guard lives: its write
-// permission taken away and, for this thread, the capabilities with which
-// root ignores permission bits dropped. ready() is false where that cannot
-// be had here (a file can still be created).
+// permission taken away and, for this thread, the rights of an ordinary user
+// (above). ready() is false where that cannot be had here (a file can still
+// be created).
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& folder);
@@ -161,9 +179,8 @@ public:
     bool ready() const { return m_ready; }
 
 private:
-    struct Capabilities;
     QString m_folder;
-    std::unique_ptr<Capabilities> m_saved;
+    std::unique_ptr<OrdinaryUserRights> m_rights;
     bool m_ready = false;
 };
 
