@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <optional>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -460,6 +464,92 @@ TEST_F(DatabaseTest, LockedDatabaseEndsTheProgram)
     EXPECT_TRUE(m.text.contains(QStringLiteral("locked"))) << m.text.toStdString();
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+}
+
+// Every entry of a folder (hidden ones too) with its size: what a run may not change.
+std::string listing(const QString& folder)
+{
+    QStringList out;
+    for (const QFileInfo& info :
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        out << info.fileName() + QStringLiteral(" ") + QString::number(info.size());
+    return out.join(QStringLiteral(", ")).toStdString();
+}
+
+// Runs SQL on the database file with a connection of its own.
+bool execOn(const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// A database in write-ahead-log mode is read without writing anything beside
+// it (no "-shm" or "-wal" file), in a folder the program may write in and in
+// a read-only one alike; the folder's name holds characters that mean
+// something in a URI ("%", "?", "#", blanks).
+TEST_F(DatabaseTest, DatabaseInWalModeIsReadWithoutWritingAnything)
+{
+    for (bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "writable folder");
+        const QString folder = testutil::tempDir() + QStringLiteral("/Pro 100% ?#x");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/DBYX.db");
+        ASSERT_TRUE(QFile::copy(dbFile(), file));
+        ASSERT_TRUE(execOn(file, "PRAGMA journal_mode=WAL;"));
+        ASSERT_EQ(testutil::readAll(file).mid(18, 2), QByteArray("\x02\x02")) << "the header says WAL";
+        const std::string before = listing(folder);
+        ASSERT_EQ(before, "DBYX.db " + std::to_string(QFileInfo(file).size()));
+        platform::setProgramFolder(folder);
+        // Read-only: the folder without its write permission and the program
+        // without root's rights to ignore that.
+        std::optional<testutil::ReadOnlyFolder> guard;
+        if (readOnly) {
+            guard.emplace(folder);
+            if (!guard->ready())
+                GTEST_SKIP() << "cannot make a folder read-only here";
+        }
+        try {
+            msubSearchDB(22, false, 0);
+            EXPECT_EQ(grsKontakt.recordCount(), 3);
+            msubSearchDB(21, false, 0);
+            EXPECT_EQ(grsKontakt.recordCount(), 5);
+            sBerDat(20, 1, gintTblAnz);
+            EXPECT_EQ(gstrSerieData.rowCount(), 2);
+        } catch (const platform::ProgramEnded&) {
+            ADD_FAILURE() << "the program ended";
+        }
+        EXPECT_TRUE(shown().empty()) << testutil::shownMessages().toStdString();
+        EXPECT_EQ(listing(folder), before);
+        platform::MessageBox::clearShown();
+    }
+}
+
+// Changes another program has made in write-ahead-log mode and not yet put
+// into the database file wait in "DBYX.db-wal": reading the file alone would
+// give the old values without a word, so the database error names that file.
+// Once the other program is done, the database is read with its changes.
+TEST_F(DatabaseTest, ChangesWaitingBesideTheDatabaseAreNotPassedOver)
+{
+    msubSearchDB(22, false, 0);
+    ASSERT_EQ(grsKontakt.recordCount(), 3);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dbFile()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                  "INSERT INTO Info VALUES ('New', '4', 'W', '4', 'w@example.com');",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    ASSERT_GT(QFileInfo(dbFile() + QStringLiteral("-wal")).size(), 0);
+    const auto m = expectDatabaseError([] { msubSearchDB(22, false, 0); });
+    EXPECT_TRUE(m.text.contains(dbFile() + QStringLiteral("-wal"))) << m.text.toStdString();
+    sqlite3_close(other);
+    ASSERT_FALSE(QFileInfo::exists(dbFile() + QStringLiteral("-wal")));
+    testutil::resetAll();
+    msubSearchDB(22, false, 0);
+    EXPECT_EQ(grsKontakt.recordCount(), 4);
+    EXPECT_TRUE(shown().empty()) << testutil::shownMessages().toStdString();
 }
 
 TEST_F(DatabaseTest, ErrorInsideSeriesLoaderEndsTheProgram)

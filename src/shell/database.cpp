@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -332,7 +333,16 @@ namespace {
 // parses the whole schema, which costs more than the queries themselves, so
 // the connection is kept while the file stays the same one (same path, same
 // file identity, size and modification time); any change opens a new one.
-// SQLite itself sees changes written into the file between two queries.
+//
+// Nothing is ever written beside the database. A database in rollback-journal
+// mode is read with the engine's shared locks, which write nothing, so that a
+// program changing it meanwhile is waited for. A database in write-ahead-log
+// mode would make the engine create "DBYX.db-shm" and "DBYX.db-wal" beside it
+// (and fail in a read-only folder); it is opened as immutable instead, read
+// from the database file alone. Changes another program has made in that
+// mode and not yet put into the database file stand in "DBYX.db-wal": the
+// file alone would give the old values, so the database is not read while
+// that file holds anything.
 struct CachedConnection {
     QString path;
     struct stat identity {};
@@ -351,12 +361,49 @@ bool sameFile(const struct stat& a, const struct stat& b)
         && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// True when the file's header marks a database in write-ahead-log mode (its
+// write or read format version, bytes 18 and 19, is 2).
+bool isWalDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
+}
+
+// The database file as an SQLite URI, read-only (and immutable): "file://"
+// and the absolute path with every byte but letters, digits, "-._~" and "/"
+// percent-encoded, so that "%", "?", "#" and blanks in folder names stay part
+// of the name.
+QByteArray databaseUri(const QString& path, bool immutable)
+{
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    QByteArray uri = QByteArrayLiteral("file://") + QFile::encodeName(absolute).toPercentEncoding("/")
+        + QByteArrayLiteral("?mode=ro");
+    if (immutable)
+        uri += QByteArrayLiteral("&immutable=1");
+    return uri;
+}
+
+void refuseWaitingChanges(const QString& path)
+{
+    const QString log = path + QStringLiteral("-wal");
+    struct stat st {};
+    if (::stat(QFile::encodeName(log).constData(), &st) == 0 && st.st_size > 0)
+        databaseError(QStringLiteral("Changes to the product database are waiting in %1 and are not in the "
+                                     "database file yet. Close the program that is changing the database, "
+                                     "then start again.")
+                          .arg(log));
+}
+
 sqlite3* connection(const QString& path)
 {
     CachedConnection& cache = cachedConnection();
     const QByteArray file = QFile::encodeName(path);
     struct stat now {};
     const bool exists = ::stat(file.constData(), &now) == 0;
+    refuseWaitingChanges(path);
     if (exists && cache.db && cache.path == path && sameFile(cache.identity, now))
         return cache.db.get();
     statementCache().clear();
@@ -364,7 +411,8 @@ sqlite3* connection(const QString& path)
 
     // Read-only; a missing file is not created.
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(databaseUri(path, isWalDatabase(path)).constData(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK)
         databaseError(QStringLiteral("%1: %2").arg(sqliteMessage(raw), path));
