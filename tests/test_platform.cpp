@@ -44,6 +44,12 @@ TEST(Regional, TextToNumberFollowsTheRegionalSettings)
         {QLocale::English, "12.5", 12.5},
         {QLocale::English, "1234.4", 1234.4},
         {QLocale::English, "-0.5", -0.5},
+        // A thousands separator where it separates thousands of the whole part.
+        {QLocale::English, "1,500", 1500.0},
+        {QLocale::English, "15,800.1", 15800.1},
+        {QLocale::English, "-1,234,567.5", -1234567.5},
+        {QLocale::German, "1,5", 1.5},
+        {QLocale::German, "1.234,5", 1234.5},
     };
     for (const auto& c : cases) {
         testutil::LocaleGuard g(c.lang);
@@ -66,9 +72,23 @@ TEST(Regional, TextThatIsNoNumberIsATypeMismatch)
         {QLocale::German, "abc"},
         {QLocale::German, "drei"},
         {QLocale::English, "e"},
-        // The other separator is never read as a thousands separator.
-        {QLocale::English, "12,5"},
-        {QLocale::German, "1.234,5"},
+        // A thousands separator anywhere but between groups of three digits of
+        // the whole part is no number, never a number read without it.
+        {QLocale::English, "22,5"},
+        {QLocale::English, "1,5,0"},
+        {QLocale::English, "1,50"},
+        {QLocale::English, "1,5000"},
+        {QLocale::English, "0,500"},
+        {QLocale::English, ",500"},
+        {QLocale::English, "1,500,"},
+        {QLocale::English, "1500,000"},
+        {QLocale::English, "1,500.0,5"},
+        {QLocale::English, "1.5,00"},
+        {QLocale::English, "1e1,000"},
+        {QLocale::English, "-,500"},
+        {QLocale::German, "1.5"},
+        {QLocale::German, "1,500.5"},
+        {QLocale::German, "22.5"},
     };
     for (const auto& c : cases) {
         testutil::LocaleGuard g(c.lang);

@@ -34,6 +34,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "platform/regional.h"
+#include "platform/vberror.h"
 
 #include <cmath>
 #include "testutil.h"
@@ -258,9 +259,11 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
             QTest::keyClicks(box, QString::fromLatin1(keys));
             return box->text();
         };
-        // The regional decimal separator passes, the other one becomes "0".
+        // The comma passes under every regional setting, the full stop where
+        // it is the decimal separator; under German settings it becomes "0".
         EXPECT_EQ(type(s->Tb_Daten[4], "12.5"), de ? QStringLiteral("1205") : QStringLiteral("12.5"));
-        EXPECT_EQ(type(s->Tb_Daten[4], "12,5"), de ? QStringLiteral("12,5") : QStringLiteral("1205"));
+        EXPECT_EQ(type(s->Tb_Daten[4], "12,5"), QStringLiteral("12,5"));
+        EXPECT_EQ(type(s->Tb_Rollen[0], "1,5"), QStringLiteral("1,5"));
         EXPECT_EQ(type(s->Tb_Daten[1], "a"), QStringLiteral("0"));
         EXPECT_EQ(type(s->Tb_Daten[21], "x7"), QStringLiteral("07"));
         EXPECT_EQ(type(s->Tb_Rollen[0], "2b"), QStringLiteral("20"));
@@ -329,6 +332,83 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
         EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
         EXPECT_EQ(gintSonder, 0);
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
+    }
+}
+
+TEST_F(SpecialScreen, TypedNumbersAreReadWithTheRegionalSettingsInBothBuilds)
+{
+    // The load ratings typed with a thousands separator under English
+    // regional settings, or with a decimal comma under German ones, are the
+    // numbers they show: the results are those of C 4000 and Co 3000. A comma
+    // that separates no thousands under English settings is no number: the
+    // results button and OK report it, and nothing is taken over.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+            testutil::LocaleGuard guard(lang);
+            const bool de = lang == QLocale::German;
+            SCOPED_TRACE(testing::Message() << (de ? "de_DE" : "en_US") << (b == Build::German ? " German build" : " English build"));
+            platform::MessageBox::clearShown();
+            FrmSonder* s = open();
+            auto type = [&](int field, const char* keys) {
+                QLineEdit* box = s->Tb_Daten[static_cast<size_t>(field)];
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(keys));
+                EXPECT_EQ(box->text(), QString::fromLatin1(keys)) << field;
+            };
+            type(4, de ? "4000,0" : "4,000");
+            type(5, de ? "3000" : "3,000.0");
+            for (const auto& [field, text] : {std::pair{11, "20"}, {7, "10"}, {8, "30"}, {9, "5"}, {10, "5"}, {12, "10"}})
+                type(field, text);
+            QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+            EXPECT_TRUE(shown().empty()) << messages().toStdString();
+            QStringList results;
+            for (QLineEdit* r : s->tbResult)
+                results << r->text();
+            EXPECT_EQ(results, (QStringList{de ? "0,1" : "0.1", de ? "0,1" : "0.1", "30 / 40", "30 / 40", "30 / 40"}));
+
+            // "22,5" as the moment distance B: 22.5 mm under German settings,
+            // a type mismatch under English ones.
+            type(11, "22,5");
+            QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+            if (de) {
+                EXPECT_TRUE(shown().empty()) << messages().toStdString();
+                EXPECT_EQ(s->tbResult[0]->text(), QStringLiteral("0,0889"));
+            } else {
+                ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+                EXPECT_EQ(shown()[0].text, platform::VbError::typeMismatch().description());
+                EXPECT_EQ(shown()[0].title, platform::loadResString(316));
+                for (QLineEdit* r : s->tbResult)
+                    EXPECT_EQ(r->text(), QStringLiteral("0"));
+            }
+
+            // OK with every other field filled: German settings take the
+            // series over, English ones name the moment distance.
+            platform::MessageBox::clearShown();
+            type(0, "SX1");
+            type(1, "20");
+            type(2, "KS-1");
+            type(3, "RS-1");
+            for (int field = 6; field <= 23; ++field)
+                if (field != 7 && field != 8 && field != 9 && field != 10 && field != 11 && field != 12)
+                    type(field, "12");
+            QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+            if (de) {
+                EXPECT_TRUE(shown().empty()) << messages().toStdString();
+                EXPECT_EQ(gintSonder, 1);
+                EXPECT_EQ(gstrSonderGeo.value(11), QStringLiteral("22,5"));
+            } else {
+                ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+                EXPECT_TRUE(shown()[0].text.contains(platform::loadResString(361))) << messages().toStdString();
+                EXPECT_EQ(shown()[0].title, platform::loadResString(331));
+                EXPECT_EQ(QApplication::focusWidget(), s->Tb_Daten[11]);
+                EXPECT_EQ(gintSonder, 0);
+                s->Com_Exit_Click();
+            }
+            testutil::resetAll();
+            SetUp();
+        }
     }
 }
 

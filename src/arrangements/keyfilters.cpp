@@ -21,8 +21,15 @@ namespace {
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 
-bool isDecimalSeparator(QChar c)
+// The comma, under every regional setting, and the decimal separator of the
+// regional settings. Under German settings the comma is the decimal separator
+// and the full stop is not taken; under English settings the full stop is the
+// decimal separator and the comma the thousands separator, which the regional
+// conversion reads where it separates thousands and refuses elsewhere.
+bool isSeparator(QChar c)
 {
+    if (c == QLatin1Char(','))
+        return true;
     const QString sep = platform::decimalSeparator();
     return !sep.isEmpty() && c == sep.front();
 }
@@ -30,7 +37,7 @@ bool isDecimalSeparator(QChar c)
 
 KeyVerdict distanceBoxKey(QChar c)
 {
-    if ((c >= QChar('0') && c <= QChar('9')) || isDecimalSeparator(c) || c == QChar(kEnter)
+    if ((c >= QChar('0') && c <= QChar('9')) || isSeparator(c) || c == QChar(kEnter)
         || c == QChar(kBackspace))
         return KeyVerdict::Pass;
     return KeyVerdict::Zero;
@@ -42,7 +49,7 @@ KeyVerdict dialogBoxKey(QChar c, int boxIndex)
         return KeyVerdict::NextField;
     if (c == QChar('-'))
         return boxIndex == 0 ? KeyVerdict::Zero : KeyVerdict::Pass;
-    if ((c >= QChar('0') && c <= QChar('9')) || isDecimalSeparator(c) || c == QChar(kBackspace))
+    if ((c >= QChar('0') && c <= QChar('9')) || isSeparator(c) || c == QChar(kBackspace))
         return KeyVerdict::Pass;
     return KeyVerdict::Zero;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Key filters of the numeric input boxes. A key that is not allowed is not
-// refused: the digit 0 is typed in its place. The decimal separator allowed is
-// that of the regional settings (the comma under German settings, the full
-// stop under English ones), the one the boxes' texts are read with.
+// refused: the digit 0 is typed in its place. The comma is allowed under every
+// regional setting, and beside it the decimal separator of the regional
+// settings (the full stop under English ones). The boxes' texts are read with
+// the regional settings: under German ones "1,5" is one and a half, under
+// English ones "1,500" is fifteen hundred and "22,5" is no number.
 #include <QChar>
 #include <QObject>
 
@@ -19,12 +21,12 @@ enum class KeyVerdict {
     NextField,  // the focus moves to the next field; the key itself is dropped
 };
 
-// Distance boxes of the arrangement screens: digits, the decimal separator,
-// Enter and Backspace pass; everything else becomes "0".
+// Distance boxes of the arrangement screens: digits, the comma, the regional
+// decimal separator, Enter and Backspace pass; everything else becomes "0".
 KeyVerdict distanceBoxKey(QChar c);
 
 // The load input dialog's key preview followed by its box filter: digits, the
-// decimal separator, Backspace and the minus sign pass (the minus sign not in
+// comma, the regional decimal separator, Backspace and the minus sign pass (the minus sign not in
 // the force box 0); Enter moves to the next field; anything else becomes "0".
 // boxIndex is -1 for a control that is not one of the four boxes.
 KeyVerdict dialogBoxKey(QChar c, int boxIndex);
