@@ -201,6 +201,31 @@ TEST_F(ContactEntry, PastedDroppedOrComposedTextComesWithoutControlCharacters)
     }
 }
 
+TEST_F(ContactEntry, LineAndParagraphSeparatorsAreDroppedOnEveryRoute)
+{
+    // U+2028 and U+2029 break a line as CR LF does: typed, pasted, dropped or
+    // composed, they stay out of a contact line, which the text export would
+    // otherwise write with a "?" and the printout with a broken line.
+    const QString breaks = QStringLiteral("Fax\u2028 0711\u2029-12");
+    for (auto build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard bg(build);
+        for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+            SCOPED_TRACE(testutil::routeName(by));
+            FrmKommentar* f = open();
+            f->tbKunde[4]->clear();
+            testutil::pasteInto(f->tbKunde[4], breaks, by);
+            EXPECT_EQ(f->tbKunde[4]->text(), QStringLiteral("Fax 0711-12"));
+            f->tbKunde[5]->setFocus();
+            f->tbKunde[5]->clear();
+            testutil::typeKeys(f->tbKunde[5], breaks);
+            EXPECT_EQ(f->tbKunde[5]->text(), QStringLiteral("Fax 0711-12"));
+            f->cmdOK_Click();
+            EXPECT_EQ(gstrKunde[4], QStringLiteral("Fax 0711-12"));
+            EXPECT_EQ(gstrKunde[5], QStringLiteral("Fax 0711-12"));
+        }
+    }
+}
+
 TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTypingIsHeldToFifty)
 {
     const QString company = QStringLiteral("Customer Machine Building and Automation Systems Ltd & Co KG");

@@ -430,7 +430,15 @@ TEST_F(SpecialScreen, TextReachingTheFieldsOtherThanByTypingGoesThroughTheirFilt
             box->clear();
             testutil::pasteInto(box, QStringLiteral("a\tb\r\nc"), by);
             EXPECT_EQ(box->text(), QStringLiteral("abc"));
+            // The line and paragraph separators are line breaks too.
+            box->clear();
+            testutil::pasteInto(box, QStringLiteral("S\u2028X\u20291"), by);
+            EXPECT_EQ(box->text(), QStringLiteral("SX1"));
         }
+        box->setFocus();
+        box->clear();
+        testutil::typeKeys(box, QStringLiteral("S\u2028X\u20291"));
+        EXPECT_EQ(box->text(), QStringLiteral("SX1")) << field;
     }
 
     // The number fields take it as if it were typed, character by character;
@@ -446,6 +454,8 @@ TEST_F(SpecialScreen, TextReachingTheFieldsOtherThanByTypingGoesThroughTheirFilt
         {4, PasteBy::InputMethod, QStringLiteral("abc"), QStringLiteral("000")},
         {4, PasteBy::InputMethod, QStringLiteral("\uFF14\uFF15"), QStringLiteral("00")},  // full-width digits
         {5, PasteBy::MiddleClick, QStringLiteral("4\t500\n"), QStringLiteral("4500")},
+        {5, PasteBy::InputMethod, QStringLiteral("4\u2028500\u2029"), QStringLiteral("4500")},
+        {6, PasteBy::MiddleClick, QStringLiteral("1\u20292"), QStringLiteral("12")},
         {1, PasteBy::InputMethod, QStringLiteral("20"), QStringLiteral("20")},
         {24, PasteBy::InputMethod, QStringLiteral("5e"), QStringLiteral("50")},
         {25, PasteBy::MiddleClick, QStringLiteral("-12"), QStringLiteral("012")},

@@ -21,6 +21,13 @@ namespace {
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 
+// The line and paragraph separators (U+2028, U+2029) break a line as CR and
+// LF do: a text line takes none of them.
+bool isLineSeparator(QChar c)
+{
+    return c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
 // The comma, under every regional setting, and the decimal separator of the
 // regional settings. Under German settings the comma is the decimal separator
 // and the full stop is not taken; under English settings the full stop is the
@@ -86,7 +93,7 @@ QString ZeroKeyFilter::filteredText(QObject* target, const QString& text) const
 {
     QString out;
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || isLineSeparator(c))
             continue;
         switch (m_rule(target, c)) {
         case KeyVerdict::Pass:
@@ -238,7 +245,9 @@ bool ZeroKeyFilter::keyPress(QObject* watched, QLineEdit* edit, const QKeyEvent&
     }
     switch (verdict) {
     case KeyVerdict::Pass:
-        return false;
+        // A line break typed as a character types nothing, as the box does
+        // with a typed control character.
+        return isLineSeparator(c);
     case KeyVerdict::NextField:
         if (m_nextField)
             m_nextField();

@@ -42,7 +42,8 @@ QChar typedChar(const QKeyEvent& event);
 // Watched widgets that are no line edits only react to NextField. Alt with a
 // character key that no menu or button took as its access key types nothing.
 // A rule that passes every key makes a free-text box, which the filter keeps
-// free of control characters.
+// free of control characters and of the line and paragraph separators
+// (U+2028, U+2029).
 //
 // Text also reaches a line edit other than by one character key: pasted by
 // Ctrl+V (where the rule passes its character 22; where it turns it into "0",
@@ -62,8 +63,8 @@ public:
     void takeDropsInto(std::function<bool(QObject* target)> boxes);
 
     // The text typing `text` into `target` would leave: allowed characters
-    // stay, the others become "0"; line breaks and other control characters
-    // are dropped.
+    // stay, the others become "0"; line breaks (the line and paragraph
+    // separators among them) and other control characters are dropped.
     QString filteredText(QObject* target, const QString& text) const;
     // Pastes the clipboard's text into `edit` through the rule.
     void paste(QLineEdit* edit) const;
