@@ -586,7 +586,10 @@ TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
     platform::setProgramFolder(templateDb(QStringLiteral(
         "INSERT INTO YXSonder VALUES (1,'SPEZIAL-123',20,4500,2800,3.96875,22.5,1126.25,60,4,'N');"
         "INSERT INTO YTSonder VALUES (1,'KS-4711',18.5,15,12.5,46,24,40,12);"
-        "INSERT INTO YUSonder VALUES (1,'RS-4711',10,13,11,34,22,20,11);")));
+        "INSERT INTO YUSonder VALUES (1,'RS-4711',10,13,11,34,22,20,11);"
+        "INSERT INTO YXSonder VALUES (2,'TX',20,4500,2800,4,22.5,40,60,4,'N');"
+        "INSERT INTO YTSonder VALUES (2,'KS-4712',18.5,15,12.5,46,24,40,12);"
+        "INSERT INTO YUSonder VALUES (2,'RS-4712',10,13,11,34,22,20,11);")));
     FrmSonder* s = open();
     clickTemplate(s, 1);
     EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
@@ -604,7 +607,25 @@ TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
     EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
     EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96875"));
 
-    // What the user types is held to the field's limit again.
+    // Such a field takes as many typed characters as its value has: a digit
+    // deleted can be typed back (held to six it would silently stay
+    // 3,9687), and the field typed anew stops at seven characters.
+    s->Tb_Daten[6]->setFocus();
+    s->Tb_Daten[6]->end(false);
+    QTest::keyClick(s->Tb_Daten[6], Qt::Key_Backspace);
+    QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("6"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96876"));
+    s->Tb_Daten[6]->selectAll();
+    QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("1234567"));
+    // A field whose value fits its limit keeps the limit.
+    s->Tb_Daten[7]->setFocus();
+    s->Tb_Daten[7]->selectAll();
+    QTest::keyClicks(s->Tb_Daten[7], QStringLiteral("12345678"));
+    EXPECT_EQ(s->Tb_Daten[7]->text(), QStringLiteral("123456"));
+    // Another template with a shorter value gives the field its limit back.
+    clickTemplate(s, 2);
+    ASSERT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("4"));
     s->Tb_Daten[6]->setFocus();
     s->Tb_Daten[6]->selectAll();
     QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));
