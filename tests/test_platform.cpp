@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "platform/forms.h"
+#include "platform/keyboardbuttons.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/units.h"
@@ -413,13 +414,42 @@ TEST(Forms, EnterPressesTheFocusedCommandButton)
         EXPECT_EQ(filter->moves, c.moves);
         EXPECT_FALSE(toggle->isChecked());
     }
-    // A disabled button takes no Enter.
-    button->setFocus();
-    button->setEnabled(false);
-    clicks = 0;
-    QTest::keyClick(button, Qt::Key_Return);
-    EXPECT_EQ(clicks, 0);
     form->unload();
+}
+
+TEST(Forms, AWindowCanLetEnterMoveOnFromItsButtons)
+{
+    // There Enter on a focused button reaches the window's own handling, which
+    // moves on; the space bar still presses the button.
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmMoveOn"));
+    letEnterMoveOnFromButtons(*form);
+    auto* filter = new EnterMovesOn(form);
+    box->installEventFilter(filter);
+    button->installEventFilter(filter);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    form->showForm(false);
+    QApplication::setActiveWindow(form);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(filter->moves, 2);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    form->unload();
+
+    // Other windows keep Enter pressing their buttons.
+    const auto [other, otherBox, otherButton] = boxAndButton(QStringLiteral("FrmPresses"));
+    int otherClicks = 0;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    other->showForm(false);
+    QApplication::setActiveWindow(other);
+    otherButton->setFocus();
+    QTest::keyClick(otherButton, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1);
+    other->unload();
 }
 
 TEST(Forms, FocusMovedByTheKeyboardIsShown)

@@ -316,22 +316,92 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
         EXPECT_EQ(QApplication::focusWidget(), s->cmdA1A2);  // rows 3 and 4 are closed
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(606));
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
-        // Enter on a button presses it: OK checks the fields and names the
-        // first that fails, the window stays; Exit closes it.
+        // Enter on a button moves on; it does not press it.
         s->Com_OK->setFocus();
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(257));
         QTest::keyClick(s->Com_OK, Qt::Key_Return);
-        ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
-        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("\""))) << messages().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), s->Com_Exit);
+        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
+        EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(gintSonder, 0);
+        QTest::keyClick(s->Com_Exit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_NE(QApplication::focusWidget(), s->Com_Exit);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        s->unload();
+    }
+}
+
+TEST_F(SpecialScreen, EnterMovesOnFromEveryControlButtonsIncludedAndSpaceOrAClickPressesThem)
+{
+    // A user who walks the window with Enter passes ">>>", the results
+    // button, OK and Exit without pressing them: the catalogue a1 and a2 stay,
+    // no question, no message, the window stays open, and the button Enter
+    // reached shows its focus. The space bar and the mouse press the buttons.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        testutil::LocaleGuard guard(b == Build::German ? QLocale::German : QLocale::English);
+        SCOPED_TRACE(b == Build::German ? "German build" : "English build");
+        platform::MessageBox::clearShown();
+        FrmSonder* s = open();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        clickTemplate(s, 2);  // SN4 20: a1 22,5, a2 40
+        const QString a1 = s->Tb_Daten[7]->text();
+        const QString a2 = s->Tb_Daten[8]->text();
+        s->Tb_Rollen[0]->setText(QStringLiteral("10"));
+        s->Tb_Rollen[1]->setText(QStringLiteral("0"));
+        const QImage a1a2Unfocused = s->cmdA1A2->grab().toImage();
+
+        // From the last row distance on, Enter by Enter, Return and the keypad's Enter alike.
+        s->Tb_Rollen[1]->setFocus();
+        const std::vector<QWidget*> walk = {s->cmdA1A2, s->tbResult[0], s->tbResult[1], s->tbResult[2],
+            s->tbResult[3], s->tbResult[4], s->optKsRs[0], s->cmdResult, s->Com_OK, s->Com_Exit};
+        bool keypad = false;
+        for (QWidget* next : walk) {
+            QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            keypad = !keypad;
+            ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+            if (next == s->cmdA1A2) {
+                EXPECT_TRUE(s->testAttribute(Qt::WA_KeyboardFocusChange));
+                EXPECT_NE(s->cmdA1A2->grab().toImage(), a1a2Unfocused);
+                if (qEnvironmentVariableIsSet("YX_GRAB"))
+                    s->grab().save(QStringLiteral("/tmp/frmsonder_enter_%1.png")
+                                       .arg(b == Build::German ? QStringLiteral("de") : QStringLiteral("en")));
+            }
+        }
+        // From Exit on to the first field.
+        QTest::keyClick(s->Com_Exit, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), s->Tb_Daten[0]);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(s->Tb_Daten[7]->text(), a1);
+        EXPECT_EQ(s->Tb_Daten[8]->text(), a2);
+        for (QLineEdit* r : s->tbResult)
+            EXPECT_EQ(r->text(), QStringLiteral("0"));
         EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
         EXPECT_EQ(gintSonder, 0);
+
+        // Space presses ">>>": it asks before overwriting a1 and a2 (Cancel keeps them).
+        s->cmdA1A2->setFocus(Qt::TabFocusReason);
+        platform::MessageBox::setNextAnswer(platform::vbCancel);
+        QTest::keyClick(s->cmdA1A2, Qt::Key_Space);
+        ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+        EXPECT_EQ(shown()[0].title, platform::loadResString(297));
+        EXPECT_EQ(s->Tb_Daten[7]->text(), a1);
+        // Space presses the results button, and a click OK.
         platform::MessageBox::clearShown();
-        s->Com_Exit->setFocus();
-        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
-        QTest::keyClick(s->Com_Exit, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
-        EXPECT_EQ(gintSonder, 0);
+        s->cmdResult->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->cmdResult, Qt::Key_Space);
+        EXPECT_NE(s->tbResult[2]->text(), QStringLiteral("0"));
+        QTest::mouseClick(s->Com_OK, Qt::LeftButton);
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_EQ(gintSonder, 1);
+        testutil::resetAll();
+        SetUp();
     }
 }
 
