@@ -32,6 +32,7 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "platform/vberror.h"
 #include "shell/frmstart.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
@@ -694,8 +695,92 @@ TEST_F(ScreenTest, DistancesAreRoundedAndWrittenBackUnderGermanSettings)
 
 // ------------------------------------------------------------------ key filter of the distance boxes
 
+TEST_F(ScreenTest, ALoadTypedWithAThousandsSeparatorIsCalculatedAtItsValue)
+{
+    // Four cassettes, m 200 and n 100, a load of 1000 N at X -160, Y -60: the
+    // largest carriage load is 1430 N (the road above). Typed with a comma
+    // under English regional settings, "1,000" N is the same load, never
+    // 10000 N.
+    testutil::LocaleGuard locale(QLocale::English);
+    for (platform::Build build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard buildGuard(build);
+        sSetField();
+        platform::MessageBox::clearShown();
+        useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
+            QStringLiteral("10"), QStringLiteral("20")));
+        ArrangementScreen* s = openScreen(Arrangement::Four);
+        QTest::keyClicks(s->tbM(), QStringLiteral("200"));
+        QTest::keyClicks(s->tbN(), QStringLiteral("100"));
+        enterLoad(s, 4, {QStringLiteral("1,000"), QStringLiteral("-160"), QStringLiteral("-60"), QString()});
+        EXPECT_EQ(gridRow(s, 1), (QStringList{QStringLiteral("- Z"), QStringLiteral("1,000"), QStringLiteral("-160"),
+                                     QStringLiteral("-60"), QStringLiteral("0")}));
+        s->CmdBerechnen_Click();
+        ASSERT_FALSE(s->calcError()) << shownTitles().toStdString();
+        ASSERT_EQ(gstrResults.rowCount(), 1);
+        EXPECT_EQ(gstrResults(1, 2), QStringLiteral("1430"));
+        EXPECT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
+        closeAllForms();
+    }
+}
+
+TEST_F(ScreenTest, TypedDistancesAreReadWithTheRegionalSettingsInBothBuilds)
+{
+    // What the keys leave in the box is read by the regional settings: under
+    // English ones the comma separates thousands ("1,500" is 1500) and is no
+    // number elsewhere ("22,5" is a type mismatch, never 225 or 2205); under
+    // German ones the comma is the decimal separator and a full stop is typed
+    // as 0.
+    const struct {
+        QLocale::Language lang;
+        const char* keys;
+        float distN;  // -1: the calculation reports a type mismatch
+    } cases[] = {
+        {QLocale::English, "1,500", 1500.0f},
+        {QLocale::English, "15,800.1", 15800.0f},
+        {QLocale::English, "22,5", -1.0f},
+        {QLocale::English, "1,5,0", -1.0f},
+        {QLocale::English, "0,500", -1.0f},
+        {QLocale::English, "1.5", 2.0f},
+        {QLocale::German, "1,5", 2.0f},
+        {QLocale::German, "22,5", 22.0f},
+        {QLocale::German, "1.500", 10500.0f},
+    };
+    for (platform::Build build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard buildGuard(build);
+        for (const auto& c : cases) {
+            testutil::LocaleGuard locale(c.lang);
+            SCOPED_TRACE(testing::Message() << c.keys << (c.lang == QLocale::German ? " de_DE" : " en_US")
+                                            << (build == platform::Build::German ? " German build" : " English build"));
+            platform::MessageBox::clearShown();
+            useSpecialSeriesOnly(geometry(QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("40"),
+                QStringLiteral("10"), QStringLiteral("20")));
+            ArrangementScreen* s = openScreen(Arrangement::Four);
+            fillGrid(s, {{QStringLiteral("- Z"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("0")}});
+            QTest::keyClicks(s->tbM(), QStringLiteral("200"));
+            QTest::keyClicks(s->tbN(), QString::fromLatin1(c.keys));
+            gsngDistN = -2.0f;
+            s->CmdBerechnen_Click();
+            if (c.distN < 0.0f) {
+                EXPECT_TRUE(s->calcError());
+                ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << shownTitles().toStdString();
+                EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::VbError::typeMismatch().description());
+                EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(316));
+                EXPECT_EQ(gsngDistN, -2.0f);
+            } else {
+                EXPECT_FALSE(s->calcError()) << shownTitles().toStdString();
+                EXPECT_TRUE(platform::MessageBox::shown().empty()) << shownTitles().toStdString();
+                EXPECT_EQ(gsngDistN, c.distN);
+            }
+            closeAllForms();
+        }
+    }
+}
+
 TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
 {
+    // The comma passes under every regional setting, the full stop only
+    // where it is the decimal separator.
     const struct {
         QLocale::Language lang;
         QString keys;
@@ -705,28 +790,34 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
         {QLocale::German, QStringLiteral("12,5"), QStringLiteral("12,5")},
         {QLocale::German, QStringLiteral("-3"), QStringLiteral("03")},
         {QLocale::English, QStringLiteral("12.5"), QStringLiteral("12.5")},
-        {QLocale::English, QStringLiteral("12,5"), QStringLiteral("1205")},
+        {QLocale::English, QStringLiteral("1,500"), QStringLiteral("1,500")},
+        {QLocale::English, QStringLiteral("22,5"), QStringLiteral("22,5")},
         {QLocale::English, QStringLiteral("1a b"), QStringLiteral("1000")},
         {QLocale::English, QStringLiteral("123456789012"), QStringLiteral("1234567890")},
     };
-    // Every distance box of every screen has the filter.
-    std::vector<QLineEdit*> boxes;
-    for (Arrangement a : kArrangements) {
-        ArrangementScreen* screen = openArrangementScreen(a);
-        for (QLineEdit* box : {screen->tbM(), screen->tbN()})
-            if (box)
-                boxes.push_back(box);
-    }
-    ASSERT_EQ(boxes.size(), 7u);
-    for (const auto& c : cases) {
-        testutil::LocaleGuard locale(c.lang);
-        for (QLineEdit* box : boxes) {
-            box->clear();
-            QTest::keyClicks(box, c.keys);
-            EXPECT_EQ(box->text(), c.text) << c.keys.toStdString() << " " << box->window()->objectName().toStdString();
+    for (platform::Build build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard buildGuard(build);
+        // Every distance box of every screen has the filter.
+        std::vector<QLineEdit*> boxes;
+        for (Arrangement a : kArrangements) {
+            ArrangementScreen* screen = openArrangementScreen(a);
+            for (QLineEdit* box : {screen->tbM(), screen->tbN()})
+                if (box)
+                    boxes.push_back(box);
         }
+        ASSERT_EQ(boxes.size(), 7u);
+        for (const auto& c : cases) {
+            testutil::LocaleGuard locale(c.lang);
+            for (QLineEdit* box : boxes) {
+                box->clear();
+                QTest::keyClicks(box, c.keys);
+                EXPECT_EQ(box->text(), c.text) << c.keys.toStdString() << " "
+                                               << box->window()->objectName().toStdString()
+                                               << (build == platform::Build::German ? " de" : " en");
+            }
+        }
+        closeAllForms();
     }
-    closeAllForms();
     ArrangementScreen* s = openScreen(Arrangement::Four);
     // Enter and Backspace pass: Enter changes nothing, Backspace deletes.
     s->tbM()->setText(QStringLiteral("12"));
@@ -745,6 +836,11 @@ TEST_F(ScreenTest, DistanceBoxesTurnDisallowedKeysIntoZero)
     EXPECT_TRUE(platform::MessageBox::shown().empty());
 
     // The rule itself.
+    {
+        testutil::LocaleGuard english(QLocale::English);
+        EXPECT_EQ(distanceBoxKey(QChar(',')), KeyVerdict::Pass);
+        EXPECT_EQ(distanceBoxKey(QChar('.')), KeyVerdict::Pass);
+    }
     testutil::LocaleGuard german(QLocale::German);
     EXPECT_EQ(distanceBoxKey(QChar(',')), KeyVerdict::Pass);
     EXPECT_EQ(distanceBoxKey(QChar('.')), KeyVerdict::Zero);

@@ -201,13 +201,40 @@ TEST_F(ContactEntry, PastedDroppedOrComposedTextComesWithoutControlCharacters)
     }
 }
 
-TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTypingIsHeldToFifty)
+TEST_F(ContactEntry, LineAndParagraphSeparatorsAreDroppedOnEveryRoute)
+{
+    // U+2028 and U+2029 break a line as CR LF does: typed, pasted, dropped or
+    // composed, they stay out of a contact line, which the text export would
+    // otherwise write with a "?" and the printout with a broken line.
+    const QString breaks = QStringLiteral("Fax\u2028 0711\u2029-12");
+    for (auto build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard bg(build);
+        for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+            SCOPED_TRACE(testutil::routeName(by));
+            FrmKommentar* f = open();
+            f->tbKunde[4]->clear();
+            testutil::pasteInto(f->tbKunde[4], breaks, by);
+            EXPECT_EQ(f->tbKunde[4]->text(), QStringLiteral("Fax 0711-12"));
+            f->tbKunde[5]->setFocus();
+            f->tbKunde[5]->clear();
+            testutil::typeKeys(f->tbKunde[5], breaks);
+            EXPECT_EQ(f->tbKunde[5]->text(), QStringLiteral("Fax 0711-12"));
+            f->cmdOK_Click();
+            EXPECT_EQ(gstrKunde[4], QStringLiteral("Fax 0711-12"));
+            EXPECT_EQ(gstrKunde[5], QStringLiteral("Fax 0711-12"));
+        }
+    }
+}
+
+TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTakeTheirLengthTyped)
 {
     const QString company = QStringLiteral("Customer Machine Building and Automation Systems Ltd & Co KG");
     const QString mail = QStringLiteral("engineering.department.roller-guides@customer-example.com");
+    const QString fax = QStringLiteral("Fax +49 711 123456-99 (Engineering and Sales Dept)");
     ASSERT_GT(company.size(), 50);
     ASSERT_GT(mail.size(), 50);
-    customerSettings({"118", "119", "120", "121", "122", "168"}, {company, "Road 2", "Town", "Tel 1", "Fax 2", mail});
+    ASSERT_EQ(fax.size(), 50);
+    customerSettings({"118", "119", "120", "121", "122", "168"}, {company, "Road 2", "Town", "Tel 1", fax, mail});
     FrmKommentar* f = open();
     EXPECT_EQ(f->tbKunde[0]->text(), company);
     EXPECT_EQ(f->tbKunde[5]->text(), mail);
@@ -216,20 +243,38 @@ TEST_F(ContactEntry, PrefilledLinesLongerThanFiftyCharactersStandWholeAndTypingI
     EXPECT_EQ(gstrKunde[0], company);
     EXPECT_EQ(gstrKunde[5], QString());
 
-    // What the user types is held to 50 characters, also in a line that was longer.
+    // A longer prefilled line takes as many typed characters as it had: a
+    // character deleted can be typed back, and the line typed anew stops at
+    // its prefilled length, not at 50.
     f = open();
-    const QString typed(60, QLatin1Char('x'));
-    f->tbKunde[4]->setFocus();
-    f->tbKunde[4]->selectAll();
-    QTest::keyClicks(f->tbKunde[4], typed);
-    EXPECT_EQ(f->tbKunde[4]->text(), typed.left(50));
+    const QString typed(80, QLatin1Char('x'));
     f->tbKunde[5]->setFocus();
     f->tbKunde[5]->end(false);
     QTest::keyClick(f->tbKunde[5], Qt::Key_Backspace);
     QTest::keyClicks(f->tbKunde[5], QStringLiteral("mn"));
-    EXPECT_EQ(f->tbKunde[5]->text(), mail.chopped(1));
+    EXPECT_EQ(f->tbKunde[5]->text(), mail);
+    QTest::keyClick(f->tbKunde[5], Qt::Key_Backspace);
+    QTest::keyClick(f->tbKunde[5], Qt::Key_Backspace);
+    QTest::keyClicks(f->tbKunde[5], QStringLiteral("om"));
+    EXPECT_EQ(f->tbKunde[5]->text(), mail);
     f->tbKunde[5]->selectAll();
     QTest::keyClicks(f->tbKunde[5], typed);
-    EXPECT_EQ(f->tbKunde[5]->text(), typed.left(50));
+    EXPECT_EQ(f->tbKunde[5]->text(), typed.left(mail.size()));
+    f->cmdOK_Click();
+    EXPECT_EQ(gstrKunde[5], typed.left(mail.size()));
+
+    // A line of 50 characters or fewer stays at 50.
+    f = open();
+    f->tbKunde[4]->setFocus();
+    f->tbKunde[4]->selectAll();
+    QTest::keyClicks(f->tbKunde[4], typed);
+    EXPECT_EQ(f->tbKunde[4]->text(), typed.left(50));
+    f->unload();
+    customerSettings({"118", "119", "120", "121", "122", "168"}, {company, "Road 2", "Town", "Tel 1", "Fax 2", mail});
+    f = open();
+    f->tbKunde[4]->setFocus();
+    f->tbKunde[4]->end(false);
+    QTest::keyClicks(f->tbKunde[4], typed);
+    EXPECT_EQ(f->tbKunde[4]->text(), QStringLiteral("Fax 2") + typed.left(45));
     f->unload();
 }

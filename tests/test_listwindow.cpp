@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -253,10 +252,11 @@ TEST_F(ListWindow, EmptyResultStillOpensWithItsHeading)
     EXPECT_EQ(shown()[0].style, platform::vbCritical);
 }
 
-TEST_F(ListWindow, TwentyThousandRepresentativesFillInLinearTime)
+TEST_F(ListWindow, TwentyThousandRepresentativesFillEveryRowAndColumn)
 {
-    // Filling takes time in proportion to the rows: restyling a whole column
-    // for every cell made 2,000 rows take seconds and 20,000 never end.
+    // A list of 20,000 representatives comes whole: every cell of every row
+    // holds its record's text, in the order of the towns, left-aligned. (How
+    // fast it fills is measured by the benchmark.)
     testutil::BuildGuard build(Build::English);
     constexpr int kCount = 20000;
     const QString folder = testutil::tempDir();
@@ -267,29 +267,37 @@ TEST_F(ListWindow, TwentyThousandRepresentativesFillInLinearTime)
                        " '+44 113 ' || i, '' || (5550000 + i), 'agent' || i || '@example.com' FROM n;")
             .arg(kCount)));
     platform::setProgramFolder(folder);
-    QElapsedTimer timer;
-    timer.start();
-    qint64 filled = -1;
+    bool inspected = false;
     openList(ListKind::Representatives, [&](FrmVertreter* w) {
-        filled = timer.elapsed();
+        inspected = true;
         platform::FlexGrid* g = w->MSHFlexGrid1;
         ASSERT_EQ(g->rows(), kCount + 1);
-        // Ordered by town: the last record written comes first.
-        EXPECT_EQ(g->textMatrix(1, 0), QStringLiteral("Agent %1").arg(kCount));
-        EXPECT_EQ(g->textMatrix(kCount, 2), QStringLiteral("Town %1").arg(kCount, 5, 10, QLatin1Char('0')));
-        EXPECT_EQ(g->textMatrix(kCount, 5), QStringLiteral("agent1@example.com"));
-        // Every cell of every column left-aligned, the fax numbers too.
-        for (int c = 0; c < 6; ++c) {
-            EXPECT_EQ(g->colAlignment(c), platform::FlexGrid::AlignLeftCenter);
-            const QTableWidgetItem* last = g->item(kCount - 1, c);
-            ASSERT_NE(last, nullptr);
-            EXPECT_EQ(last->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << c;
+        ASSERT_EQ(g->cols(), 6);
+        EXPECT_EQ((QStringList{g->textMatrix(0, 0), g->textMatrix(0, 2), g->textMatrix(0, 5)}),
+            (QStringList{"Name", "Town", "EMail"}));
+        // Ordered by town: row p holds record kCount + 1 - p. The first cell
+        // that differs is reported, and how many do.
+        int wrong = 0;
+        QString first;
+        for (int p = 1; p <= kCount; ++p) {
+            const int i = kCount + 1 - p;
+            const QString expected[6] = {QStringLiteral("Agent %1").arg(i), QStringLiteral("%1 Mill Lane").arg(i),
+                QStringLiteral("Town %1").arg(p, 5, 10, QLatin1Char('0')), QStringLiteral("+44 113 %1").arg(i),
+                QString::number(5550000 + i), QStringLiteral("agent%1@example.com").arg(i)};
+            for (int c = 0; c < 6; ++c) {
+                const QTableWidgetItem* cell = g->item(p - 1, c);
+                const bool ok = g->textMatrix(p, c) == expected[c] && cell
+                    && cell->textAlignment() == int(Qt::AlignLeft | Qt::AlignVCenter);
+                if (!ok && wrong++ == 0)
+                    first = QStringLiteral("row %1 column %2: \"%3\"").arg(p).arg(c).arg(g->textMatrix(p, c));
+            }
         }
+        EXPECT_EQ(wrong, 0) << first.toStdString();
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(g->colAlignment(c), platform::FlexGrid::AlignLeftCenter) << c;
     });
+    EXPECT_TRUE(inspected);
     EXPECT_TRUE(shown().empty()) << testutil::shownMessages().toStdString();
-    // Generous for a loaded machine; the quadratic fill took minutes.
-    EXPECT_GE(filled, 0);
-    EXPECT_LT(filled, 5000) << filled << " ms";
 }
 
 TEST_F(ListWindow, BothMenuEntriesOfTheEvaluationScreenOpenIt)

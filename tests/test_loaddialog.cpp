@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/units.h"
+#include "platform/vberror.h"
 #include "shell/globals.h"
 #include "testutil.h"
 
@@ -182,7 +183,8 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
         {QLocale::German, 1, QStringLiteral("1,5"), QStringLiteral("1,5")},
         {QLocale::German, 1, QStringLiteral("1.5"), QStringLiteral("105")},
         {QLocale::English, 1, QStringLiteral("1.5"), QStringLiteral("1.5")},
-        {QLocale::English, 1, QStringLiteral("1,5"), QStringLiteral("105")},
+        {QLocale::English, 1, QStringLiteral("1,5"), QStringLiteral("1,5")},
+        {QLocale::English, 0, QStringLiteral("1,500.5"), QStringLiteral("1,500.5")},
         {QLocale::German, 0, QStringLiteral("-5"), QStringLiteral("05")},   // the force has no sign
         {QLocale::English, 1, QStringLiteral("-5"), QStringLiteral("-5")},
         {QLocale::German, 2, QStringLiteral("-5"), QStringLiteral("-5")},
@@ -212,6 +214,64 @@ TEST_F(LoadDialog, KeyFilterUnderGermanAndEnglishSettings)
     QApplication::sendEvent(box, &paste);
     EXPECT_EQ(box->text(), QStringLiteral("100"));
     d->cmdExit_Click();
+}
+
+TEST_F(LoadDialog, TypedNumbersAreReadWithTheRegionalSettingsInBothBuilds)
+{
+    // The comma can be typed under every regional setting. Under English ones
+    // it separates thousands: "1,500" N is fifteen hundred newtons, and a
+    // comma anywhere else is no number ("Type mismatch" under the error title,
+    // the dialog stays open), never 225 or 2205 N. Under German ones the comma
+    // is the decimal separator and the full stop is typed as 0.
+    const struct {
+        QLocale::Language lang;
+        const char* force;
+        const char* y;
+        const char* forceText;  // as the box shows it
+        bool written;           // else: type mismatch, or a force that rounds to 0 (German "0,4")
+    } cases[] = {
+        {QLocale::English, "1,500", "-1,250.5", "1,500", true},
+        {QLocale::English, "15,800", "1.1", "15,800", true},
+        {QLocale::English, "22,5", "0", "22,5", false},
+        {QLocale::English, "1,5,0", "0", "1,5,0", false},
+        {QLocale::English, "100", "2,5", "100", false},
+        {QLocale::German, "1,5", "-2,5", "1,5", true},
+        {QLocale::German, "1.500", "0", "10500", true},
+        {QLocale::German, "0,4", "0", "0,4", false},
+    };
+    for (platform::Build build : {platform::Build::German, platform::Build::English}) {
+        testutil::BuildGuard buildGuard(build);
+        for (const auto& c : cases) {
+            testutil::LocaleGuard locale(c.lang);
+            SCOPED_TRACE(testing::Message() << c.force << " / " << c.y << (c.lang == QLocale::German ? " de_DE" : " en_US")
+                                            << (build == platform::Build::German ? " German build" : " English build"));
+            platform::MessageBox::clearShown();
+            master->grid()->setRows(2);
+            for (int col = 0; col < 5; ++col)
+                master->grid()->setTextMatrix(1, col, QString());
+            DialogEingabe* d = open(QStringLiteral("- Z"));
+            type(d, {QString::fromLatin1(c.force), QStringLiteral("10"), QString::fromLatin1(c.y), QString()});
+            EXPECT_EQ(d->tbKrfXYZ(0)->text(), QString::fromLatin1(c.forceText));
+            d->cmdOK_Click();
+            const bool mismatch = c.lang == QLocale::English && !c.written;
+            EXPECT_EQ(isLoaded(QStringLiteral("DialogEingabe")), !c.written);
+            if (c.written) {
+                EXPECT_EQ(gridRow(1), (QStringList{QStringLiteral("- Z"), QString::fromLatin1(c.forceText),
+                                          QStringLiteral("10"), QString::fromLatin1(c.y), QStringLiteral("0")}));
+                EXPECT_TRUE(platform::MessageBox::shown().empty());
+            } else {
+                EXPECT_EQ(master->grid()->textMatrix(1, 1), QString());
+                if (mismatch) {
+                    ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+                    EXPECT_EQ(platform::MessageBox::shown()[0].text, platform::VbError::typeMismatch().description());
+                    EXPECT_EQ(platform::MessageBox::shown()[0].title, platform::loadResString(301));
+                } else {
+                    EXPECT_TRUE(platform::MessageBox::shown().empty());
+                }
+                d->cmdExit_Click();
+            }
+        }
+    }
 }
 
 TEST_F(LoadDialog, MiddleClickAndInputMethodTextGoThroughTheKeyFilter)
@@ -252,7 +312,7 @@ TEST_F(LoadDialog, PastedTextGoesThroughTheKeyFilter)
     } cases[] = {
         {QLocale::German, 1, QStringLiteral("1.5e3"), QStringLiteral("10503")},
         {QLocale::German, 1, QStringLiteral("-12,5"), QStringLiteral("-12,5")},
-        {QLocale::English, 2, QStringLiteral("-12,5"), QStringLiteral("-1205")},
+        {QLocale::English, 2, QStringLiteral("-12,5"), QStringLiteral("-12,5")},
         {QLocale::English, 0, QStringLiteral("-3E+38"), QStringLiteral("030038")},  // no minus in the force box
         {QLocale::German, 3, QStringLiteral("7\n8"), QStringLiteral("78")},
     };
@@ -283,7 +343,8 @@ TEST_F(LoadDialog, DialogKeyRuleTable)
         {QLocale::German, QChar(','), 0, KeyVerdict::Pass},
         {QLocale::German, QChar('.'), 1, KeyVerdict::Zero},
         {QLocale::English, QChar('.'), 1, KeyVerdict::Pass},
-        {QLocale::English, QChar(','), 1, KeyVerdict::Zero},
+        {QLocale::English, QChar(','), 1, KeyVerdict::Pass},
+        {QLocale::English, QChar(','), 0, KeyVerdict::Pass},
         {QLocale::German, QChar('-'), 0, KeyVerdict::Zero},
         {QLocale::German, QChar('-'), 3, KeyVerdict::Pass},
         {QLocale::German, QChar('-'), -1, KeyVerdict::Pass},

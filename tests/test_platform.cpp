@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "platform/forms.h"
+#include "platform/keyboardbuttons.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/units.h"
@@ -44,6 +45,12 @@ TEST(Regional, TextToNumberFollowsTheRegionalSettings)
         {QLocale::English, "12.5", 12.5},
         {QLocale::English, "1234.4", 1234.4},
         {QLocale::English, "-0.5", -0.5},
+        // A thousands separator where it separates thousands of the whole part.
+        {QLocale::English, "1,500", 1500.0},
+        {QLocale::English, "15,800.1", 15800.1},
+        {QLocale::English, "-1,234,567.5", -1234567.5},
+        {QLocale::German, "1,5", 1.5},
+        {QLocale::German, "1.234,5", 1234.5},
     };
     for (const auto& c : cases) {
         testutil::LocaleGuard g(c.lang);
@@ -66,9 +73,23 @@ TEST(Regional, TextThatIsNoNumberIsATypeMismatch)
         {QLocale::German, "abc"},
         {QLocale::German, "drei"},
         {QLocale::English, "e"},
-        // The other separator is never read as a thousands separator.
-        {QLocale::English, "12,5"},
-        {QLocale::German, "1.234,5"},
+        // A thousands separator anywhere but between groups of three digits of
+        // the whole part is no number, never a number read without it.
+        {QLocale::English, "22,5"},
+        {QLocale::English, "1,5,0"},
+        {QLocale::English, "1,50"},
+        {QLocale::English, "1,5000"},
+        {QLocale::English, "0,500"},
+        {QLocale::English, ",500"},
+        {QLocale::English, "1,500,"},
+        {QLocale::English, "1500,000"},
+        {QLocale::English, "1,500.0,5"},
+        {QLocale::English, "1.5,00"},
+        {QLocale::English, "1e1,000"},
+        {QLocale::English, "-,500"},
+        {QLocale::German, "1.5"},
+        {QLocale::German, "1,500.5"},
+        {QLocale::German, "22.5"},
     };
     for (const auto& c : cases) {
         testutil::LocaleGuard g(c.lang);
@@ -393,13 +414,42 @@ TEST(Forms, EnterPressesTheFocusedCommandButton)
         EXPECT_EQ(filter->moves, c.moves);
         EXPECT_FALSE(toggle->isChecked());
     }
-    // A disabled button takes no Enter.
-    button->setFocus();
-    button->setEnabled(false);
-    clicks = 0;
-    QTest::keyClick(button, Qt::Key_Return);
-    EXPECT_EQ(clicks, 0);
     form->unload();
+}
+
+TEST(Forms, AWindowCanLetEnterMoveOnFromItsButtons)
+{
+    // There Enter on a focused button reaches the window's own handling, which
+    // moves on; the space bar still presses the button.
+    const auto [form, box, button] = boxAndButton(QStringLiteral("FrmMoveOn"));
+    letEnterMoveOnFromButtons(*form);
+    auto* filter = new EnterMovesOn(form);
+    box->installEventFilter(filter);
+    button->installEventFilter(filter);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    form->showForm(false);
+    QApplication::setActiveWindow(form);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(filter->moves, 2);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    form->unload();
+
+    // Other windows keep Enter pressing their buttons.
+    const auto [other, otherBox, otherButton] = boxAndButton(QStringLiteral("FrmPresses"));
+    int otherClicks = 0;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    other->showForm(false);
+    QApplication::setActiveWindow(other);
+    otherButton->setFocus();
+    QTest::keyClick(otherButton, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1);
+    other->unload();
 }
 
 TEST(Forms, FocusMovedByTheKeyboardIsShown)

@@ -564,6 +564,28 @@ TEST_F(PrintManager, ContactBoxesTakePastedOrDroppedTextWithoutControlCharacters
     }
 }
 
+TEST_F(PrintManager, ContactBoxesDropLineAndParagraphSeparatorsOnEveryRoute)
+{
+    // U+2028 and U+2029 are line breaks too: typed, pasted, dropped or
+    // composed, they stay out of the contact lines.
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    FrmFormular* a = m->reports()[0];
+    const QString breaks = QStringLiteral("Main St\u2028 1\u2029a");
+    for (testutil::PasteBy by : testutil::kEveryPasteRoute) {
+        SCOPED_TRACE(testutil::routeName(by));
+        a->tbKunde[2]->clear();
+        testutil::pasteInto(a->tbKunde[2], breaks, by);
+        EXPECT_EQ(a->tbKunde[2]->text(), QStringLiteral("Main St 1a"));
+        EXPECT_EQ(gstrKunde[2], QStringLiteral("Main St 1a"));
+    }
+    a->tbKunde[3]->setFocus();
+    a->tbKunde[3]->clear();
+    testutil::typeKeys(a->tbKunde[3], breaks);
+    EXPECT_EQ(a->tbKunde[3]->text(), QStringLiteral("Main St 1a"));
+    EXPECT_EQ(gstrKunde[3], QStringLiteral("Main St 1a"));
+}
+
 TEST_F(PrintManager, ClosingTheEvaluationClosesThePrintManager)
 {
     struct Way {

@@ -34,6 +34,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "platform/regional.h"
+#include "platform/vberror.h"
 
 #include <cmath>
 #include "testutil.h"
@@ -258,9 +259,11 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
             QTest::keyClicks(box, QString::fromLatin1(keys));
             return box->text();
         };
-        // The regional decimal separator passes, the other one becomes "0".
+        // The comma passes under every regional setting, the full stop where
+        // it is the decimal separator; under German settings it becomes "0".
         EXPECT_EQ(type(s->Tb_Daten[4], "12.5"), de ? QStringLiteral("1205") : QStringLiteral("12.5"));
-        EXPECT_EQ(type(s->Tb_Daten[4], "12,5"), de ? QStringLiteral("12,5") : QStringLiteral("1205"));
+        EXPECT_EQ(type(s->Tb_Daten[4], "12,5"), QStringLiteral("12,5"));
+        EXPECT_EQ(type(s->Tb_Rollen[0], "1,5"), QStringLiteral("1,5"));
         EXPECT_EQ(type(s->Tb_Daten[1], "a"), QStringLiteral("0"));
         EXPECT_EQ(type(s->Tb_Daten[21], "x7"), QStringLiteral("07"));
         EXPECT_EQ(type(s->Tb_Rollen[0], "2b"), QStringLiteral("20"));
@@ -313,22 +316,169 @@ TEST_F(SpecialScreen, KeyFiltersEmptyRuleEnterAndHelp)
         EXPECT_EQ(QApplication::focusWidget(), s->cmdA1A2);  // rows 3 and 4 are closed
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(606));
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
-        // Enter on a button presses it: OK checks the fields and names the
-        // first that fails, the window stays; Exit closes it.
+        // Enter on a button moves on; it does not press it.
         s->Com_OK->setFocus();
         EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(257));
         QTest::keyClick(s->Com_OK, Qt::Key_Return);
-        ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
-        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("\""))) << messages().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), s->Com_Exit);
+        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
+        EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(gintSonder, 0);
+        QTest::keyClick(s->Com_Exit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_NE(QApplication::focusWidget(), s->Com_Exit);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        s->unload();
+    }
+}
+
+TEST_F(SpecialScreen, EnterMovesOnFromEveryControlButtonsIncludedAndSpaceOrAClickPressesThem)
+{
+    // A user who walks the window with Enter passes ">>>", the results
+    // button, OK and Exit without pressing them: the catalogue a1 and a2 stay,
+    // no question, no message, the window stays open, and the button Enter
+    // reached shows its focus. The space bar and the mouse press the buttons.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        testutil::LocaleGuard guard(b == Build::German ? QLocale::German : QLocale::English);
+        SCOPED_TRACE(b == Build::German ? "German build" : "English build");
+        platform::MessageBox::clearShown();
+        FrmSonder* s = open();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        clickTemplate(s, 2);  // SN4 20: a1 22,5, a2 40
+        const QString a1 = s->Tb_Daten[7]->text();
+        const QString a2 = s->Tb_Daten[8]->text();
+        s->Tb_Rollen[0]->setText(QStringLiteral("10"));
+        s->Tb_Rollen[1]->setText(QStringLiteral("0"));
+        const QImage a1a2Unfocused = s->cmdA1A2->grab().toImage();
+
+        // From the last row distance on, Enter by Enter, Return and the keypad's Enter alike.
+        s->Tb_Rollen[1]->setFocus();
+        const std::vector<QWidget*> walk = {s->cmdA1A2, s->tbResult[0], s->tbResult[1], s->tbResult[2],
+            s->tbResult[3], s->tbResult[4], s->optKsRs[0], s->cmdResult, s->Com_OK, s->Com_Exit};
+        bool keypad = false;
+        for (QWidget* next : walk) {
+            QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            keypad = !keypad;
+            ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+            if (next == s->cmdA1A2) {
+                EXPECT_TRUE(s->testAttribute(Qt::WA_KeyboardFocusChange));
+                EXPECT_NE(s->cmdA1A2->grab().toImage(), a1a2Unfocused);
+                if (qEnvironmentVariableIsSet("YX_GRAB"))
+                    s->grab().save(QStringLiteral("/tmp/frmsonder_enter_%1.png")
+                                       .arg(b == Build::German ? QStringLiteral("de") : QStringLiteral("en")));
+            }
+        }
+        // From Exit on to the first field.
+        QTest::keyClick(s->Com_Exit, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), s->Tb_Daten[0]);
+        EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(s->Tb_Daten[7]->text(), a1);
+        EXPECT_EQ(s->Tb_Daten[8]->text(), a2);
+        for (QLineEdit* r : s->tbResult)
+            EXPECT_EQ(r->text(), QStringLiteral("0"));
         EXPECT_NE(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
         EXPECT_EQ(gintSonder, 0);
+
+        // Space presses ">>>": it asks before overwriting a1 and a2 (Cancel keeps them).
+        s->cmdA1A2->setFocus(Qt::TabFocusReason);
+        platform::MessageBox::setNextAnswer(platform::vbCancel);
+        QTest::keyClick(s->cmdA1A2, Qt::Key_Space);
+        ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+        EXPECT_EQ(shown()[0].title, platform::loadResString(297));
+        EXPECT_EQ(s->Tb_Daten[7]->text(), a1);
+        // Space presses the results button, and a click OK.
         platform::MessageBox::clearShown();
-        s->Com_Exit->setFocus();
-        EXPECT_EQ(s->StatusBar1->text(), platform::loadResString(256));
-        QTest::keyClick(s->Com_Exit, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
-        EXPECT_EQ(gintSonder, 0);
+        s->cmdResult->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->cmdResult, Qt::Key_Space);
+        EXPECT_NE(s->tbResult[2]->text(), QStringLiteral("0"));
+        QTest::mouseClick(s->Com_OK, Qt::LeftButton);
         EXPECT_TRUE(shown().empty()) << messages().toStdString();
+        EXPECT_EQ(platform::findLoadedForm(QStringLiteral("FrmSonder")), nullptr);
+        EXPECT_EQ(gintSonder, 1);
+        testutil::resetAll();
+        SetUp();
+    }
+}
+
+TEST_F(SpecialScreen, TypedNumbersAreReadWithTheRegionalSettingsInBothBuilds)
+{
+    // The load ratings typed with a thousands separator under English
+    // regional settings, or with a decimal comma under German ones, are the
+    // numbers they show: the results are those of C 4000 and Co 3000. A comma
+    // that separates no thousands under English settings is no number: the
+    // results button and OK report it, and nothing is taken over.
+    for (Build b : {Build::German, Build::English}) {
+        testutil::BuildGuard build(b);
+        for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+            testutil::LocaleGuard guard(lang);
+            const bool de = lang == QLocale::German;
+            SCOPED_TRACE(testing::Message() << (de ? "de_DE" : "en_US") << (b == Build::German ? " German build" : " English build"));
+            platform::MessageBox::clearShown();
+            FrmSonder* s = open();
+            auto type = [&](int field, const char* keys) {
+                QLineEdit* box = s->Tb_Daten[static_cast<size_t>(field)];
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(keys));
+                EXPECT_EQ(box->text(), QString::fromLatin1(keys)) << field;
+            };
+            type(4, de ? "4000,0" : "4,000");
+            type(5, de ? "3000" : "3,000.0");
+            for (const auto& [field, text] : {std::pair{11, "20"}, {7, "10"}, {8, "30"}, {9, "5"}, {10, "5"}, {12, "10"}})
+                type(field, text);
+            QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+            EXPECT_TRUE(shown().empty()) << messages().toStdString();
+            QStringList results;
+            for (QLineEdit* r : s->tbResult)
+                results << r->text();
+            EXPECT_EQ(results, (QStringList{de ? "0,1" : "0.1", de ? "0,1" : "0.1", "30 / 40", "30 / 40", "30 / 40"}));
+
+            // "22,5" as the moment distance B: 22.5 mm under German settings,
+            // a type mismatch under English ones.
+            type(11, "22,5");
+            QTest::mouseClick(s->cmdResult, Qt::LeftButton);
+            if (de) {
+                EXPECT_TRUE(shown().empty()) << messages().toStdString();
+                EXPECT_EQ(s->tbResult[0]->text(), QStringLiteral("0,0889"));
+            } else {
+                ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+                EXPECT_EQ(shown()[0].text, platform::VbError::typeMismatch().description());
+                EXPECT_EQ(shown()[0].title, platform::loadResString(316));
+                for (QLineEdit* r : s->tbResult)
+                    EXPECT_EQ(r->text(), QStringLiteral("0"));
+            }
+
+            // OK with every other field filled: German settings take the
+            // series over, English ones name the moment distance.
+            platform::MessageBox::clearShown();
+            type(0, "SX1");
+            type(1, "20");
+            type(2, "KS-1");
+            type(3, "RS-1");
+            for (int field = 6; field <= 23; ++field)
+                if (field != 7 && field != 8 && field != 9 && field != 10 && field != 11 && field != 12)
+                    type(field, "12");
+            QTest::mouseClick(s->Com_OK, Qt::LeftButton);
+            if (de) {
+                EXPECT_TRUE(shown().empty()) << messages().toStdString();
+                EXPECT_EQ(gintSonder, 1);
+                EXPECT_EQ(gstrSonderGeo.value(11), QStringLiteral("22,5"));
+            } else {
+                ASSERT_EQ(shown().size(), 1u) << messages().toStdString();
+                EXPECT_TRUE(shown()[0].text.contains(platform::loadResString(361))) << messages().toStdString();
+                EXPECT_EQ(shown()[0].title, platform::loadResString(331));
+                EXPECT_EQ(QApplication::focusWidget(), s->Tb_Daten[11]);
+                EXPECT_EQ(gintSonder, 0);
+                s->Com_Exit_Click();
+            }
+            testutil::resetAll();
+            SetUp();
+        }
     }
 }
 
@@ -350,7 +500,15 @@ TEST_F(SpecialScreen, TextReachingTheFieldsOtherThanByTypingGoesThroughTheirFilt
             box->clear();
             testutil::pasteInto(box, QStringLiteral("a\tb\r\nc"), by);
             EXPECT_EQ(box->text(), QStringLiteral("abc"));
+            // The line and paragraph separators are line breaks too.
+            box->clear();
+            testutil::pasteInto(box, QStringLiteral("S\u2028X\u20291"), by);
+            EXPECT_EQ(box->text(), QStringLiteral("SX1"));
         }
+        box->setFocus();
+        box->clear();
+        testutil::typeKeys(box, QStringLiteral("S\u2028X\u20291"));
+        EXPECT_EQ(box->text(), QStringLiteral("SX1")) << field;
     }
 
     // The number fields take it as if it were typed, character by character;
@@ -366,6 +524,8 @@ TEST_F(SpecialScreen, TextReachingTheFieldsOtherThanByTypingGoesThroughTheirFilt
         {4, PasteBy::InputMethod, QStringLiteral("abc"), QStringLiteral("000")},
         {4, PasteBy::InputMethod, QStringLiteral("\uFF14\uFF15"), QStringLiteral("00")},  // full-width digits
         {5, PasteBy::MiddleClick, QStringLiteral("4\t500\n"), QStringLiteral("4500")},
+        {5, PasteBy::InputMethod, QStringLiteral("4\u2028500\u2029"), QStringLiteral("4500")},
+        {6, PasteBy::MiddleClick, QStringLiteral("1\u20292"), QStringLiteral("12")},
         {1, PasteBy::InputMethod, QStringLiteral("20"), QStringLiteral("20")},
         {24, PasteBy::InputMethod, QStringLiteral("5e"), QStringLiteral("50")},
         {25, PasteBy::MiddleClick, QStringLiteral("-12"), QStringLiteral("012")},
@@ -496,7 +656,10 @@ TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
     platform::setProgramFolder(templateDb(QStringLiteral(
         "INSERT INTO YXSonder VALUES (1,'SPEZIAL-123',20,4500,2800,3.96875,22.5,1126.25,60,4,'N');"
         "INSERT INTO YTSonder VALUES (1,'KS-4711',18.5,15,12.5,46,24,40,12);"
-        "INSERT INTO YUSonder VALUES (1,'RS-4711',10,13,11,34,22,20,11);")));
+        "INSERT INTO YUSonder VALUES (1,'RS-4711',10,13,11,34,22,20,11);"
+        "INSERT INTO YXSonder VALUES (2,'TX',20,4500,2800,4,22.5,40,60,4,'N');"
+        "INSERT INTO YTSonder VALUES (2,'KS-4712',18.5,15,12.5,46,24,40,12);"
+        "INSERT INTO YUSonder VALUES (2,'RS-4712',10,13,11,34,22,20,11);")));
     FrmSonder* s = open();
     clickTemplate(s, 1);
     EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
@@ -514,7 +677,25 @@ TEST_F(SpecialScreen, TemplateValuesLongerThanTheTypedLimitAreTakenWhole)
     EXPECT_EQ(s->Tb_Daten[0]->text(), QStringLiteral("SPEZIAL-123"));
     EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96875"));
 
-    // What the user types is held to the field's limit again.
+    // Such a field takes as many typed characters as its value has: a digit
+    // deleted can be typed back (held to six it would silently stay
+    // 3,9687), and the field typed anew stops at seven characters.
+    s->Tb_Daten[6]->setFocus();
+    s->Tb_Daten[6]->end(false);
+    QTest::keyClick(s->Tb_Daten[6], Qt::Key_Backspace);
+    QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("6"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("3,96876"));
+    s->Tb_Daten[6]->selectAll();
+    QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));
+    EXPECT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("1234567"));
+    // A field whose value fits its limit keeps the limit.
+    s->Tb_Daten[7]->setFocus();
+    s->Tb_Daten[7]->selectAll();
+    QTest::keyClicks(s->Tb_Daten[7], QStringLiteral("12345678"));
+    EXPECT_EQ(s->Tb_Daten[7]->text(), QStringLiteral("123456"));
+    // Another template with a shorter value gives the field its limit back.
+    clickTemplate(s, 2);
+    ASSERT_EQ(s->Tb_Daten[6]->text(), QStringLiteral("4"));
     s->Tb_Daten[6]->setFocus();
     s->Tb_Daten[6]->selectAll();
     QTest::keyClicks(s->Tb_Daten[6], QStringLiteral("12345678"));

@@ -21,8 +21,22 @@ namespace {
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 
-bool isDecimalSeparator(QChar c)
+// The line and paragraph separators (U+2028, U+2029) break a line as CR and
+// LF do: a text line takes none of them.
+bool isLineSeparator(QChar c)
 {
+    return c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
+// The comma, under every regional setting, and the decimal separator of the
+// regional settings. Under German settings the comma is the decimal separator
+// and the full stop is not taken; under English settings the full stop is the
+// decimal separator and the comma the thousands separator, which the regional
+// conversion reads where it separates thousands and refuses elsewhere.
+bool isSeparator(QChar c)
+{
+    if (c == QLatin1Char(','))
+        return true;
     const QString sep = platform::decimalSeparator();
     return !sep.isEmpty() && c == sep.front();
 }
@@ -30,7 +44,7 @@ bool isDecimalSeparator(QChar c)
 
 KeyVerdict distanceBoxKey(QChar c)
 {
-    if ((c >= QChar('0') && c <= QChar('9')) || isDecimalSeparator(c) || c == QChar(kEnter)
+    if ((c >= QChar('0') && c <= QChar('9')) || isSeparator(c) || c == QChar(kEnter)
         || c == QChar(kBackspace))
         return KeyVerdict::Pass;
     return KeyVerdict::Zero;
@@ -42,7 +56,7 @@ KeyVerdict dialogBoxKey(QChar c, int boxIndex)
         return KeyVerdict::NextField;
     if (c == QChar('-'))
         return boxIndex == 0 ? KeyVerdict::Zero : KeyVerdict::Pass;
-    if ((c >= QChar('0') && c <= QChar('9')) || isDecimalSeparator(c) || c == QChar(kBackspace))
+    if ((c >= QChar('0') && c <= QChar('9')) || isSeparator(c) || c == QChar(kBackspace))
         return KeyVerdict::Pass;
     return KeyVerdict::Zero;
 }
@@ -79,7 +93,7 @@ QString ZeroKeyFilter::filteredText(QObject* target, const QString& text) const
 {
     QString out;
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || isLineSeparator(c))
             continue;
         switch (m_rule(target, c)) {
         case KeyVerdict::Pass:
@@ -231,7 +245,9 @@ bool ZeroKeyFilter::keyPress(QObject* watched, QLineEdit* edit, const QKeyEvent&
     }
     switch (verdict) {
     case KeyVerdict::Pass:
-        return false;
+        // A line break typed as a character types nothing, as the box does
+        // with a typed control character.
+        return isLineSeparator(c);
     case KeyVerdict::NextField:
         if (m_nextField)
             m_nextField();

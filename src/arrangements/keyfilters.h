@@ -1,8 +1,10 @@
 #pragma once
 // Key filters of the numeric input boxes. A key that is not allowed is not
-// refused: the digit 0 is typed in its place. The decimal separator allowed is
-// that of the regional settings (the comma under German settings, the full
-// stop under English ones), the one the boxes' texts are read with.
+// refused: the digit 0 is typed in its place. The comma is allowed under every
+// regional setting, and beside it the decimal separator of the regional
+// settings (the full stop under English ones). The boxes' texts are read with
+// the regional settings: under German ones "1,5" is one and a half, under
+// English ones "1,500" is fifteen hundred and "22,5" is no number.
 #include <QChar>
 #include <QObject>
 
@@ -19,12 +21,12 @@ enum class KeyVerdict {
     NextField,  // the focus moves to the next field; the key itself is dropped
 };
 
-// Distance boxes of the arrangement screens: digits, the decimal separator,
-// Enter and Backspace pass; everything else becomes "0".
+// Distance boxes of the arrangement screens: digits, the comma, the regional
+// decimal separator, Enter and Backspace pass; everything else becomes "0".
 KeyVerdict distanceBoxKey(QChar c);
 
 // The load input dialog's key preview followed by its box filter: digits, the
-// decimal separator, Backspace and the minus sign pass (the minus sign not in
+// comma, the regional decimal separator, Backspace and the minus sign pass (the minus sign not in
 // the force box 0); Enter moves to the next field; anything else becomes "0".
 // boxIndex is -1 for a control that is not one of the four boxes.
 KeyVerdict dialogBoxKey(QChar c, int boxIndex);
@@ -40,7 +42,8 @@ QChar typedChar(const QKeyEvent& event);
 // Watched widgets that are no line edits only react to NextField. Alt with a
 // character key that no menu or button took as its access key types nothing.
 // A rule that passes every key makes a free-text box, which the filter keeps
-// free of control characters.
+// free of control characters and of the line and paragraph separators
+// (U+2028, U+2029).
 //
 // Text also reaches a line edit other than by one character key: pasted by
 // Ctrl+V (where the rule passes its character 22; where it turns it into "0",
@@ -60,8 +63,8 @@ public:
     void takeDropsInto(std::function<bool(QObject* target)> boxes);
 
     // The text typing `text` into `target` would leave: allowed characters
-    // stay, the others become "0"; line breaks and other control characters
-    // are dropped.
+    // stay, the others become "0"; line breaks (the line and paragraph
+    // separators among them) and other control characters are dropped.
     QString filteredText(QObject* target, const QString& text) const;
     // Pastes the clipboard's text into `edit` through the rule.
     void paste(QLineEdit* edit) const;

@@ -15,6 +15,7 @@
 
 #include "arrangements/keyfilters.h"
 #include "platform/flexgrid.h"
+#include "platform/keyboardbuttons.h"
 #include "platform/messagebox.h"
 #include "platform/regional.h"
 #include "platform/resources.h"
@@ -303,8 +304,10 @@ FrmSonder::FrmSonder()
     for (size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
 
-    // The window sees every key first: Enter moves on in tab order, and the
-    // numeric fields turn a key they do not take into "0".
+    // The window sees every key first: Enter moves on in tab order from every
+    // control, its buttons included (the space bar and the mouse press them),
+    // and the numeric fields turn a key they do not take into "0".
+    platform::letEnterMoveOnFromButtons(*this);
     m_keyFilter = new ZeroKeyFilter(
         [this](QObject* target, QChar c) {
             if (c == QChar(13))

@@ -14,6 +14,9 @@ namespace platform {
 
 namespace {
 
+// Set on a window whose Enter moves on from its buttons as from its fields.
+constexpr char kEnterMovesOn[] = "enterMovesOnFromButtons";
+
 class ButtonKeys : public QObject {
 public:
     using QObject::QObject;
@@ -32,7 +35,8 @@ protected:
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             auto* button = qobject_cast<QPushButton*>(widget);
-            if (!isEnter(*key) || !button || button->isCheckable() || !button->isEnabled() || !button->hasFocus())
+            if (!isEnter(*key) || !button || button->isCheckable() || !button->isEnabled() || !button->hasFocus()
+                || button->window()->property(kEnterMovesOn).toBool())
                 return false;
             // A held key presses once.
             if (!key->isAutoRepeat())
@@ -108,5 +112,7 @@ void installKeyboardButtons()
     app->installEventFilter(new ButtonKeys(app));
     QApplication::setStyle(new FocusFrameStyle(QStyleFactory::create(QApplication::style()->name())));
 }
+
+void letEnterMoveOnFromButtons(QWidget& window) { window.setProperty(kEnterMovesOn, true); }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,12 +41,53 @@ QString shortDateFormat()
 
 QString shortDate(const QDate& date) { return regional().toString(date, shortDateFormat()); }
 
+namespace {
+// The number of characters of a text counted as the user sees them (a digit
+// outside the basic plane is one character, not two).
+qsizetype characters(QStringView text) { return text.toUcs4().size(); }
+
+// The text without its thousands separators, where they stand as the regional
+// settings write them: only in the whole part of the number, after a first
+// group of one to three digits that does not begin with 0, each followed by
+// exactly three digits ("1,500", "12,345,678.5" under English settings). A
+// separator anywhere else ("22,5", "1,5,0", "0,500", "1,500.0,5") makes the
+// text no number: dropping it would read another number than was meant.
+QString withoutGroupSeparators(const QString& t, const QLocale& loc)
+{
+    const QString group = loc.groupSeparator();
+    if (group.isEmpty() || !t.contains(group))
+        return t;
+    qsizetype start = 0;
+    for (const QString& sign : {loc.negativeSign(), loc.positiveSign(), QStringLiteral("-"), QStringLiteral("+")})
+        if (!sign.isEmpty() && t.startsWith(sign)) {
+            start = sign.size();
+            break;
+        }
+    qsizetype end = t.size();
+    for (const QString& mark : {loc.decimalPoint(), loc.exponential().toUpper(), loc.exponential().toLower()}) {
+        const qsizetype at = mark.isEmpty() ? -1 : t.indexOf(mark, start);
+        if (at >= 0)
+            end = std::min(end, at);
+    }
+    if (t.indexOf(group, end) >= 0)
+        throw VbError::typeMismatch();
+    const QStringList groups = t.mid(start, end - start).split(group);
+    const QStringView first = groups.front();
+    if (characters(first) < 1 || characters(first) > 3 || first.startsWith(loc.zeroDigit()))
+        throw VbError::typeMismatch();
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (characters(groups[i]) != 3)
+            throw VbError::typeMismatch();
+    return t.left(start) + groups.join(QString()) + t.mid(end);
+}
+} // namespace
+
 double cDbl(const QString& text)
 {
-    const QString t = text.trimmed();
+    QLocale loc = regional();
+    const QString t = withoutGroupSeparators(text.trimmed(), loc);
     if (t.isEmpty())
         throw VbError::typeMismatch();
-    QLocale loc = regional();
     loc.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double v = loc.toDouble(t, &ok);

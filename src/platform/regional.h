@@ -24,9 +24,12 @@ QString decimalSeparator();
 QString shortDate(const QDate& date);
 
 // Text to number. Leading and trailing blanks are ignored; an empty text, a
-// text with another character, two separators or a misplaced sign is a type
-// mismatch. Thousands separators are not accepted (so "12,5" under English
-// settings is an error, never 125).
+// text with another character, two decimal separators or a misplaced sign is
+// a type mismatch. Thousands separators are read where they separate
+// thousands of the whole part ("1,500" under English settings is 1500,
+// "1.500" under German ones) and make a mismatch anywhere else: "22,5",
+// "1,5,0" and "0,500" under English settings are no numbers, never 225, 150
+// or 500.
 double cDbl(const QString& text);
 // Text to Single: parsed in double, rounded once to Single; beyond the Single range: overflow.
 float cSng(const QString& text);

@@ -95,9 +95,6 @@ void setTypingLimit(QLineEdit& box, int limit)
 {
     box.setProperty(kTypingLimit, limit);
     box.setMaxLength(limit);
-    QObject::connect(&box, &QLineEdit::textEdited, &box, [&box, limit](const QString& text) {
-        box.setMaxLength(std::max(limit, static_cast<int>(text.size())));
-    });
 }
 
 void setBoxText(QLineEdit& box, const QString& text)

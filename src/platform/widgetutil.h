@@ -37,14 +37,16 @@ void widenToText(QLabel& label);
 QString labelText(QString text);
 // Holds what the user types into a box to `limit` characters. The limit is
 // for typing only: text the program puts in with setBoxText stays whole, and
-// once the user edits such a longer text, typing is held to the limit again
-// without cutting what stands in the box.
+// the box then takes as many typed characters as that text has, so the user
+// can delete a character of it and type it back, or type the box anew up to
+// that length.
 void setTypingLimit(QLineEdit& box, int limit);
 // Puts a text into a box from the program. The box's length limit is for what
 // the user types: a longer text written by the program (a distance written
 // back as "1,234568E+09", a template value, a prefilled contact line) is shown
-// whole, never cut, so reading the box again gives the text that was written.
-// A box with a typing limit takes that limit back for a shorter text.
+// whole, never cut, so reading the box again gives the text that was written,
+// and the box's limit becomes the length of that text. A box with a typing
+// limit takes that limit back for a text that fits it.
 void setBoxText(QLineEdit& box, const QString& text);
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace testutil {
 
@@ -113,6 +114,10 @@ const char* routeName(PasteBy by);
 // put the text in at the box's cursor; the middle click and the drop land
 // beyond the end of its text.
 void pasteInto(QLineEdit* edit, const QString& text, PasteBy by);
+// Types `text` into `target` one key per character, each key event carrying
+// its character as the desktop sends it; unlike QTest::keyClicks this also
+// types characters beyond Latin-1 (a line separator U+2028, an em dash).
+void typeKeys(QWidget* target, const QString& text);
 // A write limit for this process while the guard lives: writes beyond
 // `bytes` fail with EFBIG, as writes on a full disk fail with ENOSPC.
 class FileSizeLimit {
