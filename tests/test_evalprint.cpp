@@ -428,12 +428,20 @@ TEST_F(EvalPrint, LandscapeUsesTheLandscapePageWithTheSameColumns)
 
 namespace {
 // An evaluation long enough for several pages on any paper: 60 sizes with
-// their own order numbers "B-<n>" and 40 loads with their own forces "L<n>".
+// their own order numbers "B-<n>", the two sizes' ratings and verdicts
+// taking turns (the second's verdict is the longest), 40 loads with their
+// own forces "L<n>", and a contact line as wide as 50 characters can be.
 void fillLongTables(Build build)
 {
+    fillTables(build);
+    const StrTable two = gstrEvaluation;
     fillTables(build, 60);
-    for (int r = 1; r <= 60; ++r)
+    for (int r = 1; r <= 60; ++r) {
+        for (int c = 3; c < 10; ++c)
+            gstrEvaluation(r, c) = two(2 - r % 2, c);
         gstrEvaluation(r, 2) = QStringLiteral("B-%1").arg(r);
+    }
+    gstrKunde[0] = QString(50, QLatin1Char('W'));
     gstrForces.redim(0, 39, 0, 4);
     for (int r = 0; r < 40; ++r) {
         gstrForces(r, 0) = QStringLiteral("Z +");
@@ -474,12 +482,15 @@ TEST_F(EvalPrint, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
         ASSERT_EQ(reference.size(), 100u);
         const QString footerWord = build == Build::German ? QStringLiteral("übernommen.") : QStringLiteral("errors.");
         const QString date = build == Build::German ? QStringLiteral("07.03.2024") : QStringLiteral("3/7/2024");
+        const QStringList headings = build == Build::German
+            ? QStringList{"Kontakt:", "Krafteingaben:", "Kassettendaten:", "Ergebnisse:", "Richtung", "Serie"}
+            : QStringList{"Contact:", "input:", "Description:", "Results:", "Direction", "Series"};
         for (const testutil::Paper& paper : testutil::papersToKeepEveryLineOn()) {
             SCOPED_TRACE(paper.name);
             testutil::setPaper(platform::programPrinter(), paper);
             platform::MessageBox::clearShown();
             ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
-            const auto words = testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), footerWord);
+            const auto words = testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), footerWord, headings);
             EXPECT_EQ(rowCounts(words), reference);
             if (paper.marginsMm.top() <= 10) {
                 // The printer's offsets count in whole mm.
@@ -521,6 +532,29 @@ TEST_F(EvalPrint, PaperTooSmallForThePrintoutIsRefusedBeforeAnythingIsPrinted)
             EXPECT_EQ(testutil::readAll(m_pdf), earlier);
             EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("print.pdf")});
         }
+    }
+}
+
+// On a short page the lines that keep off the footer would otherwise leave a
+// heading alone at the foot of a page: load tables of every length around
+// the first page break put each heading and table head in turn where the
+// page ends.
+TEST_F(EvalPrint, OnShortPagesAHeadingStaysWithItsTableHeadAndFirstRow)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English, 20);
+    const testutil::Paper paper{
+        "A5 landscape with 12.7 mm margins", QPageSize::A5, QPageLayout::Landscape, {12.7, 12.7, 12.7, 12.7}};
+    testutil::setPaper(platform::programPrinter(), paper);
+    const QStringList headings = {"Contact:", "input:", "Description:", "Results:", "Direction", "Series"};
+    for (int n = 20; n <= 27; ++n) {
+        SCOPED_TRACE(n);
+        gstrForces.redim(0, n - 1, 0, 4);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < 5; ++c)
+                gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QStringLiteral("%1 mm").arg(r);
+        ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
+        testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), QStringLiteral("errors."), headings);
     }
 }
 

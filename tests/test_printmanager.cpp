@@ -809,6 +809,11 @@ TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
     ASSERT_NE(m, nullptr);
     longEvaluation(60);
     manyLoads(40);
+    // Every other verdict long, and a contact line as wide as 50 characters can be.
+    for (int r = 2; r <= 60; r += 2)
+        gstrEvaluation(r, 8) = QStringLiteral("Distance of cassettes too narrow!");
+    gstrKunde = {QString(50, QLatin1Char('W')), "Main St 1", "Town", "", "", ""};
+    const QStringList headings = {"input:", "Description:", "Results:", "Direction", "Series"};
     const auto printOn = [&](const testutil::Paper& paper, bool letterhead) {
         platform::setPrintSetupHandler([&paper](QPrinter& p) {
             testutil::setPaper(p, paper);
@@ -830,7 +835,7 @@ TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
             printOn(paper, letterhead);
             const QPageLayout layout = platform::programPrinter().pageLayout();
             EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
-            const auto words = testutil::expectPagesInsideThePaper(m_pdf, layout, QStringLiteral("errors."));
+            const auto words = testutil::expectPagesInsideThePaper(m_pdf, layout, QStringLiteral("errors."), headings);
             EXPECT_EQ(rowCounts(words), reference);
         }
     }
@@ -863,6 +868,31 @@ TEST_F(PrintManager, PaperTooSmallForTheReportIsRefusedBeforeAnythingIsPrinted)
                                   QString::fromUtf8(printable[i][1])));
         EXPECT_FALSE(QFileInfo::exists(m_pdf));
         EXPECT_EQ(QDir(m_dir).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
+    }
+}
+
+// On a short page the guard that keeps lines off the footer would otherwise
+// leave a heading alone at the foot of a page: load tables of every length
+// around the first page break put each heading and table head in turn where
+// the page ends.
+TEST_F(PrintManager, OnShortPagesAHeadingStaysWithItsTableHeadAndFirstRow)
+{
+    testutil::LocaleGuard locale(QLocale::English);
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const testutil::Paper paper{"A4 with 90 mm top and bottom margins", QPageSize::A4, QPageLayout::Portrait, {0, 90, 0, 90}};
+    const QStringList headings = {"input:", "Description:", "Results:", "Direction", "Series"};
+    for (int n = 17; n <= 26; ++n) {
+        SCOPED_TRACE(n);
+        manyLoads(n);
+        testutil::setPaper(platform::programPrinter(), paper);
+        platform::MessageBox::clearShown();
+        platform::queueSaveFileName(m_pdf);
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->sPrint();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(testutil::shownMessages());
+        testutil::expectPagesInsideThePaper(m_pdf, platform::programPrinter().pageLayout(), QStringLiteral("errors."),
+            headings);
     }
 }
 

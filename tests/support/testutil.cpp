@@ -206,7 +206,7 @@ void setPaper(QPrinter& printer, const Paper& paper)
 }
 
 std::vector<PdfWord> expectPagesInsideThePaper(const QString& pdfPath, const QPageLayout& layout,
-    const QString& footerWord)
+    const QString& footerWord, const QStringList& notLast)
 {
     const std::vector<PdfWord> words = pdfWords(pdfPath);
     const std::vector<QSizeF> sizes = pdfPageSizes(pdfPath);
@@ -240,7 +240,14 @@ std::vector<PdfWord> expectPagesInsideThePaper(const QString& pdfPath, const QPa
             continue;
         }
         bool footer = false;
+        const PdfWord* lowest = nullptr;
         for (const PdfWord& w : words) {
+            if (w.page == p && w.yMin < number->yMin - 1.0 && (!lowest || w.yMin > lowest->yMin))
+                lowest = &w;
+        }
+        for (const PdfWord& w : words) {
+            if (p < pages && lowest && w.page == p && std::abs(w.yMin - lowest->yMin) < 1.0 && notLast.contains(w.text))
+                ADD_FAILURE() << "the page ends with \"" << w.text.toStdString() << "\"";
             if (w.page != p || &w == number)
                 continue;
             if (w.yMin < number->yMin - 1.0) {

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -115,10 +116,12 @@ void setPaper(QPrinter& printer, const Paper& paper);
 // on: every page has that paper's size; every word lies inside the printable
 // area; every page carries its own number at its foot, right of the middle,
 // with every other word of the page above it (nothing overlaps it); the last
-// page, and only the last, carries `footerWord` on the level of the number.
-// Returns the words for further checks.
+// page, and only the last, carries `footerWord` on the level of the number;
+// no page but the last ends with a line holding one of `notLast` (headings
+// and table heads, which stay with the lines below them). Returns the words
+// for further checks.
 std::vector<PdfWord> expectPagesInsideThePaper(const QString& pdfPath, const QPageLayout& layout,
-    const QString& footerWord);
+    const QString& footerWord, const QStringList& notLast = {});
 // A settings table with the three required safeties (times ten) of the kinds
 // of loading: "StdSiko" 20, "SwSiko" 25, "WeSiko" 35.
 void setSafetySettings();
