@@ -375,8 +375,9 @@ TEST_F(PrintSurfaceTest, ALineGuardStartsAPageBeforeALineAndTheLineKeepsItsColum
     EXPECT_NEAR(wrapped->yMin, 1000 / 20.0, 0.5);
     EXPECT_NEAR(wrapped->yMax - wrapped->yMin, line10 / 20.0, 0.5);
     for (const PdfWord& w : words) {
-        if (w.text == QLatin1String("1") || w.text == QLatin1String("2"))
+        if (w.text == QLatin1String("1") || w.text == QLatin1String("2")) {
             EXPECT_NEAR(w.yMin, kFoot / 20.0, 0.5);
+        }
     }
 }
 

@@ -117,10 +117,19 @@ int PrintSurface::fontSizeWhole() const { return cLng(m_font.pointSizeF()); }
 
 void PrintSurface::setFontUnderline(bool on) { m_font.setUnderline(on); }
 
-double PrintSurface::columnWidth() const
+double PrintSurface::columnPx() const
 {
-    return averageCharWidth(m_font, device()) / pxPerUnitX();
+    // Measuring the letters' outlines costs more than a whole line of text;
+    // the width is kept while font and device stay the same.
+    if (m_columnPx < 0.0 || m_columnFont != m_font || m_columnDevice != device()) {
+        m_columnFont = m_font;
+        m_columnDevice = device();
+        m_columnPx = averageCharWidth(m_font, m_columnDevice);
+    }
+    return m_columnPx;
 }
+
+double PrintSurface::columnWidth() const { return columnPx() / pxPerUnitX(); }
 
 double PrintSurface::lineHeight() const
 {
@@ -186,7 +195,7 @@ void PrintSurface::printLine(const std::vector<PrintItem>& items)
     checkActive();
     applyFont();
     const QFontMetricsF fm(m_font, const_cast<QPaintDevice*>(device()));
-    const double column = averageCharWidth(m_font, device()) / pxPerUnitX();
+    const double column = columnWidth();
     const double line = fm.height() / pxPerTwipY();
     // Whether the line guard ran for the line being printed.
     bool guarded = false;

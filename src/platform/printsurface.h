@@ -155,6 +155,7 @@ public:
 
 private:
     const QPaintDevice* device() const;
+    double columnPx() const;
     void checkActive() const;
     double pxPerUnitX() const { return m_pxPerUnitX; }
     double pxPerTwipY() const;
@@ -172,6 +173,10 @@ private:
     double m_rightmost = 0.0;
     LineGuard m_guard;
     bool m_inGuard = false;
+    // The column width in device pixels of the font and device it was measured for.
+    mutable QFont m_columnFont;
+    mutable const QPaintDevice* m_columnDevice = nullptr;
+    mutable double m_columnPx = -1.0;
 };
 
 // The average character width of `font` on `device` in device pixels by the
