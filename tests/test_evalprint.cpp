@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <iostream>
@@ -51,6 +50,18 @@ void fillTables(Build build, int rows = 2)
         for (int c = 0; c < 10; ++c)
             gstrEvaluation(r, c) = two(1, c);
         gstrEvaluation(r, 0) = QStringLiteral("YT%1").arg(r);
+    }
+}
+
+// n loads "Z +" with their own forces "L0" to "L<n - 1>".
+void fillLoads(int n)
+{
+    gstrForces.redim(0, n - 1, 0, 4);
+    for (int r = 0; r < n; ++r) {
+        gstrForces(r, 0) = QStringLiteral("Z +");
+        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
+        for (int c = 2; c < 5; ++c)
+            gstrForces(r, c) = QStringLiteral("0 mm");
     }
 }
 
@@ -391,13 +402,7 @@ TEST_F(EvalPrint, ALongLoadTableBreaksInsteadOfRunningOffThePage)
 {
     testutil::BuildGuard bg(Build::English);
     fillTables(Build::English);
-    gstrForces.redim(0, 119, 0, 4);
-    for (int r = 0; r < 120; ++r) {
-        gstrForces(r, 0) = QStringLiteral("Z +");
-        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
-        for (int c = 2; c < 5; ++c)
-            gstrForces(r, c) = QStringLiteral("0 mm");
-    }
+    fillLoads(120);
     ASSERT_TRUE(print());
     const auto words = testutil::pdfWords(m_pdf);
     const double footerY = m_frame.footerY() * kPtPerTwip;
@@ -442,24 +447,13 @@ void fillLongTables(Build build)
         gstrEvaluation(r, 2) = QStringLiteral("B-%1").arg(r);
     }
     gstrKunde[0] = QString(50, QLatin1Char('W'));
-    gstrForces.redim(0, 39, 0, 4);
-    for (int r = 0; r < 40; ++r) {
-        gstrForces(r, 0) = QStringLiteral("Z +");
-        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
-        for (int c = 2; c < 5; ++c)
-            gstrForces(r, c) = QStringLiteral("10 mm");
-    }
+    fillLoads(40);
 }
 
 // How often each order number and each load is printed.
 std::map<QString, int> rowCounts(const std::vector<PdfWord>& words)
 {
-    static const QRegularExpression row(QStringLiteral("^(B-|L)\\d+$"));
-    std::map<QString, int> counts;
-    for (const PdfWord& w : words)
-        if (row.match(w.text).hasMatch())
-            ++counts[w.text];
-    return counts;
+    return testutil::wordCounts(words, QStringLiteral("^(B-|L)\\d+$"));
 }
 } // namespace
 
@@ -549,10 +543,7 @@ TEST_F(EvalPrint, OnShortPagesAHeadingStaysWithItsTableHeadAndFirstRow)
     const QStringList headings = {"Contact:", "input:", "Description:", "Results:", "Direction", "Series"};
     for (int n = 20; n <= 27; ++n) {
         SCOPED_TRACE(n);
-        gstrForces.redim(0, n - 1, 0, 4);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < 5; ++c)
-                gstrForces(r, c) = c == 0 ? QStringLiteral("Z +") : QStringLiteral("%1 mm").arg(r);
+        fillLoads(n);
         ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
         testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), QStringLiteral("errors."), headings);
     }

@@ -26,7 +26,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <map>
 
 #include "evaluation/evalprint.h"
 #include "evaluation/frmauswertung.h"
@@ -784,19 +783,6 @@ TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
     }
 }
 
-namespace {
-// How often each series and order number of longEvaluation() is printed.
-std::map<QString, int> rowCounts(const std::vector<PdfWord>& words)
-{
-    static const QRegularExpression row(QStringLiteral("^(S|B-)\\d+$"));
-    std::map<QString, int> counts;
-    for (const PdfWord& w : words)
-        if (row.match(w.text).hasMatch())
-            ++counts[w.text];
-    return counts;
-}
-} // namespace
-
 // Paper, orientation and margins chosen in the printer settings: every line
 // that A4 portrait prints is printed, inside the printable area, on plain and
 // on letterhead paper; every page carries its number at its foot below its
@@ -827,7 +813,9 @@ TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
     };
     const testutil::Paper a4{"A4", QPageSize::A4, QPageLayout::Portrait, {}};
     printOn(a4, false);
-    const std::map<QString, int> reference = rowCounts(testutil::pdfWords(m_pdf));
+    // How often each series and order number of longEvaluation() is printed.
+    const QString rows = QStringLiteral("^(S|B-)\\d+$");
+    const std::map<QString, int> reference = testutil::wordCounts(testutil::pdfWords(m_pdf), rows);
     ASSERT_EQ(reference.size(), 120u);
     for (const testutil::Paper& paper : testutil::papersToKeepEveryLineOn()) {
         for (bool letterhead : {false, true}) {
@@ -836,7 +824,7 @@ TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
             const QPageLayout layout = platform::programPrinter().pageLayout();
             EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
             const auto words = testutil::expectPagesInsideThePaper(m_pdf, layout, QStringLiteral("errors."), headings);
-            EXPECT_EQ(rowCounts(words), reference);
+            EXPECT_EQ(testutil::wordCounts(words, rows), reference);
         }
     }
 }

@@ -118,6 +118,18 @@ bool makeDb(const QString& path, const QString& sql)
     return rc == SQLITE_OK;
 }
 
+namespace {
+// What pdftotext -bbox-layout gives of a PDF: every word with its box, page by page ("" when it cannot be read).
+QString pdfBoxes(const QString& pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
 QString pdfText(const QString& pdfPath)
 {
     QProcess p;
@@ -129,11 +141,7 @@ QString pdfText(const QString& pdfPath)
 
 std::vector<PdfWord> pdfWords(const QString& pdfPath)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdfBoxes(pdfPath);
     static const QRegularExpression re(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> out;
@@ -158,11 +166,7 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath)
 
 std::vector<QSizeF> pdfPageSizes(const QString& pdfPath)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdfBoxes(pdfPath);
     static const QRegularExpression re(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     std::vector<QSizeF> out;
     for (auto it = re.globalMatch(html); it.hasNext();) {
@@ -170,6 +174,16 @@ std::vector<QSizeF> pdfPageSizes(const QString& pdfPath)
         out.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return out;
+}
+
+std::map<QString, int> wordCounts(const std::vector<PdfWord>& words, const QString& pattern)
+{
+    const QRegularExpression re(pattern);
+    std::map<QString, int> counts;
+    for (const PdfWord& w : words)
+        if (re.match(w.text).hasMatch())
+            ++counts[w.text];
+    return counts;
 }
 
 QPageLayout Paper::layout() const

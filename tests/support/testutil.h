@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,8 @@ struct PdfWord {
 std::vector<PdfWord> pdfWords(const QString& pdfPath);
 // The size of every page of a PDF in points, as pdftotext -bbox-layout gives it.
 std::vector<QSizeF> pdfPageSizes(const QString& pdfPath);
+// How often each word matching `pattern` (a regular expression) stands among the words.
+std::map<QString, int> wordCounts(const std::vector<PdfWord>& words, const QString& pattern);
 
 // Paper a printout is printed on: its size, orientation and the margins set
 // in the printer's properties (mm: left, top, right, bottom).
