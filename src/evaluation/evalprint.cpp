@@ -58,8 +58,9 @@ void printContent(PrintSurface& s, report::Pager& pager, const DirectPrintSource
     s.setCurrentX(frame.left());
     s.setCurrentY(frame.top());
     s.printLine({PrintItem::tab(100), PrintItem::text(platform::shortDate(source.date))});
-    // 10 mm below the paper's top edge above a first line 20 mm down; lower
-    // with the first line where the printable area starts lower.
+    // The logo stands 10 mm above the first line: 10 mm below the paper's top
+    // edge above a first line 20 mm down, lower with the first line where the
+    // printable area leaves no room for it there.
     s.paintPicture(source.logo, QRectF(tw(17), frame.top() - kLogoAboveFirstLine, source.logoTwips.width() * 1.2,
                                     source.logoTwips.height() * 1.2));
     s.setFontSize(14);
