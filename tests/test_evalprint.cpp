@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "evaluation/evalprint.h"
@@ -49,6 +50,18 @@ void fillTables(Build build, int rows = 2)
         for (int c = 0; c < 10; ++c)
             gstrEvaluation(r, c) = two(1, c);
         gstrEvaluation(r, 0) = QStringLiteral("YT%1").arg(r);
+    }
+}
+
+// n loads "Z +" with their own forces "L0" to "L<n - 1>".
+void fillLoads(int n)
+{
+    gstrForces.redim(0, n - 1, 0, 4);
+    for (int r = 0; r < n; ++r) {
+        gstrForces(r, 0) = QStringLiteral("Z +");
+        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
+        for (int c = 2; c < 5; ++c)
+            gstrForces(r, c) = QStringLiteral("0 mm");
     }
 }
 
@@ -389,13 +402,7 @@ TEST_F(EvalPrint, ALongLoadTableBreaksInsteadOfRunningOffThePage)
 {
     testutil::BuildGuard bg(Build::English);
     fillTables(Build::English);
-    gstrForces.redim(0, 119, 0, 4);
-    for (int r = 0; r < 120; ++r) {
-        gstrForces(r, 0) = QStringLiteral("Z +");
-        gstrForces(r, 1) = QStringLiteral("L%1").arg(r);
-        for (int c = 2; c < 5; ++c)
-            gstrForces(r, c) = QStringLiteral("0 mm");
-    }
+    fillLoads(120);
     ASSERT_TRUE(print());
     const auto words = testutil::pdfWords(m_pdf);
     const double footerY = m_frame.footerY() * kPtPerTwip;
@@ -422,6 +429,124 @@ TEST_F(EvalPrint, LandscapeUsesTheLandscapePageWithTheSameColumns)
     EXPECT_NEAR(word(words, QStringLiteral("Direction"))->xMin, columnX(12), 1.0);
     // The shorter page breaks sooner.
     EXPECT_GE(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 2);
+}
+
+namespace {
+// An evaluation long enough for several pages on any paper: 60 sizes with
+// their own order numbers "B-<n>", the two sizes' ratings and verdicts
+// taking turns (the second's verdict is the longest), 40 loads with their
+// own forces "L<n>", and a contact line as wide as 50 characters can be.
+void fillLongTables(Build build)
+{
+    fillTables(build);
+    const StrTable two = gstrEvaluation;
+    fillTables(build, 60);
+    for (int r = 1; r <= 60; ++r) {
+        for (int c = 3; c < 10; ++c)
+            gstrEvaluation(r, c) = two(2 - r % 2, c);
+        gstrEvaluation(r, 2) = QStringLiteral("B-%1").arg(r);
+    }
+    gstrKunde[0] = QString(50, QLatin1Char('W'));
+    fillLoads(40);
+}
+
+// How often each order number and each load is printed.
+std::map<QString, int> rowCounts(const std::vector<PdfWord>& words)
+{
+    return testutil::wordCounts(words, QStringLiteral("^(B-|L)\\d+$"));
+}
+} // namespace
+
+// Every line that A4 portrait prints is printed, inside the printable area,
+// on smaller paper, in landscape and within wide margins set in the printer's
+// properties: every page carries its number at its foot below its last line,
+// the last page the whole footer, and where the top margin leaves room for
+// the logo above it the first line stays 20 mm below the paper's top edge.
+TEST_F(EvalPrint, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
+{
+    for (Build build : {Build::German, Build::English}) {
+        SCOPED_TRACE(build == Build::German ? "German" : "English");
+        testutil::BuildGuard bg(build);
+        testutil::LocaleGuard lg(build == Build::German ? QLocale::German : QLocale::English);
+        fillLongTables(build);
+        // A4 portrait without margins: what every paper must print.
+        testutil::setPaper(platform::programPrinter(), {"A4", QPageSize::A4, QPageLayout::Portrait, {}});
+        ASSERT_TRUE(print());
+        const std::map<QString, int> reference = rowCounts(testutil::pdfWords(m_pdf));
+        ASSERT_EQ(reference.size(), 100u);
+        const QString footerWord = build == Build::German ? QStringLiteral("übernommen.") : QStringLiteral("errors.");
+        const QString date = build == Build::German ? QStringLiteral("07.03.2024") : QStringLiteral("3/7/2024");
+        const QStringList headings = build == Build::German
+            ? QStringList{"Kontakt:", "Krafteingaben:", "Kassettendaten:", "Ergebnisse:", "Richtung", "Serie"}
+            : QStringList{"Contact:", "input:", "Description:", "Results:", "Direction", "Series"};
+        for (const testutil::Paper& paper : testutil::papersToKeepEveryLineOn()) {
+            SCOPED_TRACE(paper.name);
+            testutil::setPaper(platform::programPrinter(), paper);
+            platform::MessageBox::clearShown();
+            ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
+            const auto words = testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), footerWord, headings);
+            EXPECT_EQ(rowCounts(words), reference);
+            if (paper.marginsMm.top() <= 10) {
+                // The printer's offsets count in whole mm.
+                const PdfWord* first = word(words, date);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(first->yMin, 20 / 25.4 * 72, 0.5 / 25.4 * 72 + 0.1);
+            }
+        }
+    }
+}
+
+// Paper on which the printout cannot be laid out, too narrow even at half its
+// size or too low for the arrangement drawing, is refused with a message
+// before anything is printed: the earlier file stays as it was.
+TEST_F(EvalPrint, PaperTooSmallForThePrintoutIsRefusedBeforeAnythingIsPrinted)
+{
+    const QByteArray earlier("%PDF-1.4 the earlier, good printout");
+    const QString folder = QFileInfo(m_pdf).absolutePath();
+    const struct {
+        const char* size;
+    } printable[] = {{"50 × 297"}, {"210 × 27"}};
+    for (Build build : {Build::German, Build::English}) {
+        SCOPED_TRACE(build == Build::German ? "German" : "English");
+        testutil::BuildGuard bg(build);
+        fillTables(build, 60);
+        for (size_t i = 0; i < testutil::papersTooSmallForAPrintout().size(); ++i) {
+            const testutil::Paper& paper = testutil::papersTooSmallForAPrintout()[i];
+            SCOPED_TRACE(paper.name);
+            testutil::writeFile(m_pdf, earlier);
+            testutil::setPaper(platform::programPrinter(), paper);
+            platform::MessageBox::clearShown();
+            EXPECT_FALSE(print());
+            ASSERT_EQ(platform::MessageBox::shown().size(), 1u);
+            const auto& shown = platform::MessageBox::shown()[0];
+            EXPECT_EQ(shown.title, platform::stringTable(build)[252]);
+            EXPECT_EQ(shown.style, platform::vbExclamation);
+            const QStringList size = QString::fromUtf8(printable[i].size).split(QStringLiteral(" × "));
+            EXPECT_EQ(shown.text, platform::stringTable(build)[346].arg(size[0], size[1]));
+            EXPECT_EQ(testutil::readAll(m_pdf), earlier);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("print.pdf")});
+        }
+    }
+}
+
+// On a short page the lines that keep off the footer would otherwise leave a
+// heading alone at the foot of a page: load tables of every length around
+// the first page break put each heading and table head in turn where the
+// page ends.
+TEST_F(EvalPrint, OnShortPagesAHeadingStaysWithItsTableHeadAndFirstRow)
+{
+    testutil::BuildGuard bg(Build::English);
+    fillTables(Build::English, 20);
+    const testutil::Paper paper{
+        "A5 landscape with 12.7 mm margins", QPageSize::A5, QPageLayout::Landscape, {12.7, 12.7, 12.7, 12.7}};
+    testutil::setPaper(platform::programPrinter(), paper);
+    const QStringList headings = {"Contact:", "input:", "Description:", "Results:", "Direction", "Series"};
+    for (int n = 20; n <= 27; ++n) {
+        SCOPED_TRACE(n);
+        fillLoads(n);
+        ASSERT_TRUE(print()) << qPrintable(testutil::shownMessages());
+        testutil::expectPagesInsideThePaper(m_pdf, paper.layout(), QStringLiteral("errors."), headings);
+    }
 }
 
 TEST_F(EvalPrint, APrintoutThatCannotBeMadeIsReportedAndAborted)

@@ -746,14 +746,15 @@ TEST_F(PrintManager, LongReportsBreakPagesWithNumbersOnEveryPage)
     const auto words = testutil::pdfWords(m_pdf);
     const int pages = pageCount(words);
     ASSERT_GE(pages, 3);
-    const double pageHeight = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
+    // The printer's unprintable bottom margin, and 10 mm more.
+    const double footerY = platform::programPrinter().pageLayout().paintRect(QPageLayout::Point).bottom() - 10 * kPtPerMm;
     for (int p = 1; p <= pages; ++p) {
         SCOPED_TRACE(p);
         // The page number at the lower right, and no line below 90 % of the usable height but it.
         const PdfWord* number = lowestWord(words, QString::number(p), p);
         ASSERT_NE(number, nullptr);
         EXPECT_GT(number->xMin, 150 * kPtPerMm);
-        EXPECT_NEAR(number->yMin, pageHeight - 10 * kPtPerMm, 3.0);
+        EXPECT_NEAR(number->yMin, footerY, 3.0);
         for (const PdfWord& w : words) {
             if (w.page == p && &w != number && w.yMin > number->yMin - 1.0) {
                 // Only the footer shares the last line, on the last page.
@@ -801,6 +802,107 @@ TEST_F(PrintManager, ASectionHeadingNeverStandsAloneAtThePageFoot)
             ASSERT_NE(last, nullptr);
             EXPECT_FALSE(headings.contains(last->text)) << "page " << p << " ends with " << last->text.toStdString();
         }
+    }
+}
+
+// Paper, orientation and margins chosen in the printer settings: every line
+// that A4 portrait prints is printed, inside the printable area, on plain and
+// on letterhead paper; every page carries its number at its foot below its
+// last line, the last page the whole footer. The report itself is always
+// printed upright, also where landscape was chosen.
+TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
+{
+    testutil::LocaleGuard locale(QLocale::English);
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    longEvaluation(60);
+    manyLoads(40);
+    // Every other verdict long, and a contact line as wide as 50 characters can be.
+    for (int r = 2; r <= 60; r += 2)
+        gstrEvaluation(r, 8) = QStringLiteral("Distance of cassettes too narrow!");
+    gstrKunde = {QString(50, QLatin1Char('W')), "Main St 1", "Town", "", "", ""};
+    const QStringList headings = {"input:", "Description:", "Results:", "Direction", "Series"};
+    const auto printOn = [&](const testutil::Paper& paper, bool letterhead) {
+        platform::setPrintSetupHandler([&paper](QPrinter& p) {
+            testutil::setPaper(p, paper);
+            return true;
+        });
+        platform::MessageBox::clearShown();
+        platform::MessageBox::setNextAnswer(platform::vbYes);
+        platform::MessageBox::setNextAnswer(letterhead ? platform::vbYes : platform::vbNo);
+        m->Toolbar1_ButtonMenuClick("Druckereinrichtung");
+        EXPECT_EQ(platform::MessageBox::shown().size(), 2u) << qPrintable(testutil::shownMessages());
+    };
+    const testutil::Paper a4{"A4", QPageSize::A4, QPageLayout::Portrait, {}};
+    printOn(a4, false);
+    // How often each series and order number of longEvaluation() is printed.
+    const QString rows = QStringLiteral("^(S|B-)\\d+$");
+    const std::map<QString, int> reference = testutil::wordCounts(testutil::pdfWords(m_pdf), rows);
+    ASSERT_EQ(reference.size(), 120u);
+    for (const testutil::Paper& paper : testutil::papersToKeepEveryLineOn()) {
+        for (bool letterhead : {false, true}) {
+            SCOPED_TRACE(std::string(paper.name) + (letterhead ? ", letterhead" : ", plain"));
+            printOn(paper, letterhead);
+            const QPageLayout layout = platform::programPrinter().pageLayout();
+            EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+            const auto words = testutil::expectPagesInsideThePaper(m_pdf, layout, QStringLiteral("errors."), headings);
+            EXPECT_EQ(testutil::wordCounts(words, rows), reference);
+        }
+    }
+}
+
+// Paper on which the report cannot be laid out is refused with a message
+// before anything is printed.
+TEST_F(PrintManager, PaperTooSmallForTheReportIsRefusedBeforeAnythingIsPrinted)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    longEvaluation(60);
+    const char* printable[][2] = {{"50", "297"}, {"210", "27"}};
+    for (size_t i = 0; i < testutil::papersTooSmallForAPrintout().size(); ++i) {
+        const testutil::Paper& paper = testutil::papersTooSmallForAPrintout()[i];
+        SCOPED_TRACE(paper.name);
+        platform::setPrintSetupHandler([&paper](QPrinter& p) {
+            testutil::setPaper(p, paper);
+            return true;
+        });
+        platform::MessageBox::clearShown();
+        platform::MessageBox::setNextAnswer(platform::vbYes);
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->Toolbar1_ButtonMenuClick("Druckereinrichtung");
+        ASSERT_EQ(platform::MessageBox::shown().size(), 3u) << qPrintable(testutil::shownMessages());
+        const auto& shown = platform::MessageBox::shown()[2];
+        EXPECT_EQ(shown.title, "Paper selection");
+        EXPECT_EQ(shown.style, platform::vbExclamation);
+        EXPECT_EQ(shown.text, platform::loadResString(346).arg(QString::fromUtf8(printable[i][0]),
+                                  QString::fromUtf8(printable[i][1])));
+        EXPECT_FALSE(QFileInfo::exists(m_pdf));
+        EXPECT_EQ(QDir(m_dir).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
+    }
+}
+
+// On a short page the guard that keeps lines off the footer would otherwise
+// leave a heading alone at the foot of a page: load tables of every length
+// around the first page break put each heading and table head in turn where
+// the page ends.
+TEST_F(PrintManager, OnShortPagesAHeadingStaysWithItsTableHeadAndFirstRow)
+{
+    testutil::LocaleGuard locale(QLocale::English);
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const testutil::Paper paper{"A4 with 90 mm top and bottom margins", QPageSize::A4, QPageLayout::Portrait, {0, 90, 0, 90}};
+    const QStringList headings = {"input:", "Description:", "Results:", "Direction", "Series"};
+    for (int n = 17; n <= 26; ++n) {
+        SCOPED_TRACE(n);
+        manyLoads(n);
+        testutil::setPaper(platform::programPrinter(), paper);
+        platform::MessageBox::clearShown();
+        platform::queueSaveFileName(m_pdf);
+        platform::MessageBox::setNextAnswer(platform::vbNo);
+        m->sPrint();
+        ASSERT_EQ(platform::MessageBox::shown().size(), 1u) << qPrintable(testutil::shownMessages());
+        testutil::expectPagesInsideThePaper(m_pdf, platform::programPrinter().pageLayout(), QStringLiteral("errors."),
+            headings);
     }
 }
 

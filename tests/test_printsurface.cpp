@@ -306,6 +306,81 @@ TEST_F(PrintSurfaceTest, NewPageCountsPagesAndAnInactivePainterIsAPrinterError)
     }
 }
 
+// A page layout ends the page before a line that would reach its foot (the
+// line guard): the line then goes on at the top of the next page in its own
+// column and font, whatever the layout printed at the foot (a page number in
+// 7 point elsewhere), and so does a line whose item moved to the next line.
+// A line that prints nothing asks for no room. The same lines laid out
+// without painting end where the painted ones end.
+TEST_F(PrintSurfaceTest, ALineGuardStartsAPageBeforeALineAndTheLineKeepsItsColumnAndFont)
+{
+    PdfPage pdf;
+    constexpr double kFoot = 16000;
+    std::vector<double> asked;
+    const auto lines = [&](PrintSurface& s) {
+        s.setLineGuard([&s, &asked](double height) {
+            asked.push_back(height);
+            if (s.currentY() + height <= kFoot)
+                return;
+            s.setFontSize(7);
+            s.setCurrentX(9000);
+            s.setCurrentY(kFoot);
+            s.printLine({PrintItem::text(QString::number(s.page()))});
+            s.newPage();
+            s.setCurrentY(1000);
+        });
+        s.setCurrentY(kFoot - 500);
+        s.setFontSize(14);
+        s.printLine({});
+        s.printLine({PrintItem::tab(20), PrintItem::text(QStringLiteral("Heading"))});
+        s.setFontSize(10);
+        s.setCurrentY(kFoot - 300);
+        s.printLine({PrintItem::tab(2), PrintItem::text(QStringLiteral("A long first item")), PrintItem::tab(5),
+            PrintItem::text(QStringLiteral("Wrapped"))});
+        return std::pair(s.currentY(), s.rightmostX());
+    };
+    std::pair<double, double> printed, measured;
+    double line14 = 0.0, line10 = 0.0;
+    {
+        QPainter painter(&pdf.printer);
+        PrintSurface s(painter);
+        s.setFontSize(14);
+        line14 = s.lineHeight();
+        s.setFontSize(10);
+        line10 = s.lineHeight();
+        printed = lines(s);
+        EXPECT_EQ(s.page(), 3);
+    }
+    // The empty line asked for nothing; each printed line once, the wrapped item's line too.
+    EXPECT_EQ(asked, (std::vector<double>{line14, line10, line10}));
+    asked.clear();
+    PrintSurface layout(pdf.printer);
+    measured = lines(layout);
+    EXPECT_EQ(layout.page(), 3);
+    EXPECT_DOUBLE_EQ(measured.first, printed.first);
+    EXPECT_NEAR(measured.second, printed.second, 1e-9);
+
+    const auto words = testutil::pdfWords(pdf.path);
+    const PdfWord* heading = findWord(words, QStringLiteral("Heading"));
+    const PdfWord* first = findWord(words, QStringLiteral("A"));
+    const PdfWord* wrapped = findWord(words, QStringLiteral("Wrapped"));
+    ASSERT_TRUE(heading && first && wrapped);
+    EXPECT_EQ(heading->page, 2);
+    EXPECT_NEAR(heading->xMin, 19 * 14 * kOldAverageEm, 1.0);
+    EXPECT_NEAR(heading->yMin, 1000 / 20.0, 0.5);
+    EXPECT_NEAR(heading->yMax - heading->yMin, line14 / 20.0, 0.5);
+    EXPECT_EQ(first->page, 2);
+    EXPECT_EQ(wrapped->page, 3);
+    EXPECT_NEAR(wrapped->xMin, 4 * 10 * kOldAverageEm, 1.0);
+    EXPECT_NEAR(wrapped->yMin, 1000 / 20.0, 0.5);
+    EXPECT_NEAR(wrapped->yMax - wrapped->yMin, line10 / 20.0, 0.5);
+    for (const PdfWord& w : words) {
+        if (w.text == QLatin1String("1") || w.text == QLatin1String("2")) {
+            EXPECT_NEAR(w.yMin, kFoot / 20.0, 0.5);
+        }
+    }
+}
+
 TEST_F(PrintSurfaceTest, TheProgramPrinterPrintsToTheFileTestsGiveAndSetupCancelIsTheCancelSignal)
 {
     const QString path = testutil::tempDir() + QStringLiteral("/program.pdf");

@@ -43,18 +43,26 @@ void reportFailure(const QPrinter& printer, const QString& reason)
     platform::msgBox(text, platform::vbCritical, QStringLiteral("MenüDrucken_Click!"));
 }
 
+// The logo stands this far above the first line (twips of the layout).
+constexpr double kLogoAboveFirstLine = 567;
+
 // The page content, from the date line to the last page number.
-void printContent(PrintSurface& s, const report::PageFrame& frame, const DirectPrintSource& source)
+void printContent(PrintSurface& s, report::Pager& pager, const DirectPrintSource& source)
 {
-    const auto check = [&s, &frame] { report::pageCheck(s, frame); };
+    const report::PageFrame& frame = pager.frame();
+    const auto check = [&pager] { pager.check(); };
     const auto tw = [](int32_t mm) { return static_cast<double>(gflngMmToTwips(mm)); };
 
-    s.setCurrentX(frame.marginLeft);
-    s.setCurrentY(frame.marginTop);
+    s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(10);
+    s.setCurrentX(frame.left());
+    s.setCurrentY(frame.top());
     s.printLine({PrintItem::tab(100), PrintItem::text(platform::shortDate(source.date))});
-    s.paintPicture(source.logo,
-        QRectF(tw(17), tw(10), source.logoTwips.width() * 1.2, source.logoTwips.height() * 1.2));
+    // The logo stands 10 mm above the first line: 10 mm below the paper's top
+    // edge above a first line 20 mm down, lower with the first line where the
+    // printable area leaves no room for it there.
+    s.paintPicture(source.logo, QRectF(tw(17), frame.top() - kLogoAboveFirstLine, source.logoTwips.width() * 1.2,
+                                    source.logoTwips.height() * 1.2));
     s.setFontSize(14);
     emptyLines(s, 1);
     s.printLine({PrintItem::tab(33), PrintItem::text(edition(117))});
@@ -73,8 +81,10 @@ void printContent(PrintSurface& s, const report::PageFrame& frame, const DirectP
     QPicture drawing = arrangementPicture(source.masterFormName);
     if (drawing.isNull())
         drawing = arrangementPicture(QStringLiteral("FrmEKaEDSch"));
-    s.paintPicture(drawing, QRectF(tw(140), frame.marginTop + tw(40), kArrangementPictureWidth * 1.2,
-                                kArrangementPictureHeight * 1.2));
+    const QRectF drawingRect(tw(140), frame.top() + tw(40), kArrangementPictureWidth * 1.2,
+        kArrangementPictureHeight * 1.2);
+    pager.requireAboveFooter(drawingRect.bottom());
+    s.paintPicture(drawing, drawingRect);
 
     const auto mm = [](float v) { return PrintItem::text(platform::strSng(v) + QStringLiteral(" mm")); };
     report::printLabelLine(s, res(124), PrintItem::text(gstrArrangement[0]));
@@ -107,12 +117,13 @@ void printContent(PrintSurface& s, const report::PageFrame& frame, const DirectP
     s.printLine({PrintItem::tab(17), PrintItem::text(edition(178))});
     s.setFontSize(frame.fontSize);
 
-    s.setCurrentY(frame.footerY());
-    s.setFontSize(7);
-    s.printLine({PrintItem::tab(17), PrintItem::text(res(169)), PrintItem::number(platform::programVersion().major),
-        PrintItem::text(gstrVersion), PrintItem::text(QStringLiteral(" - ")), PrintItem::text(edition(170))});
-    s.printLine({PrintItem::tab(17), PrintItem::text(edition(174))});
-    report::printPageNumber(s, frame);
+    pager.finish([&s] {
+        s.setFontSize(7);
+        s.printLine({PrintItem::tab(17), PrintItem::text(res(169)),
+            PrintItem::number(platform::programVersion().major), PrintItem::text(gstrVersion),
+            PrintItem::text(QStringLiteral(" - ")), PrintItem::text(edition(170))});
+        s.printLine({PrintItem::tab(17), PrintItem::text(edition(174))});
+    });
     s.setFontSize(frame.fontSize);
 }
 
@@ -120,13 +131,32 @@ void printContent(PrintSurface& s, const report::PageFrame& frame, const DirectP
 
 bool printEvaluation(QPrinter& printer, const DirectPrintSource& source, report::PageFrame* frameOut)
 {
-    report::PageFrame frame;
     printer.setResolution(300);
-    gsubGetPrintArea(printer, frame.offsetX, frame.offsetY, frame.width, frame.height, frame.right, frame.bottom,
-        vbMillimeters);
+    report::PageFrame frame = report::pageFrameOf(printer);
     frame.marginTop = static_cast<float>(gflngMmToTwips(20 - frame.offsetY));
     frame.marginLeft = static_cast<float>(gflngMmToTwips(20 - frame.offsetX));
     frame.marginBottom = static_cast<float>(gflngMmToTwips(frame.bottom + 10));
+    // The size the printer reads back after the set-up to 10 point.
+    frame.fontSize = 10;
+    frame.roomAbove = kLogoAboveFirstLine;
+    const report::PageContent content = [&source](PrintSurface& s, report::Pager& pager) {
+        printContent(s, pager, source);
+    };
+
+    // The layout is measured on the printer before anything is printed; a
+    // page it cannot be printed on inside is refused.
+    try {
+        const bool fits = report::fitToPage(frame, printer, content);
+        if (frameOut)
+            *frameOut = frame;
+        if (!fits) {
+            report::showPaperTooSmall(frame);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        reportFailure(printer, platform::errorText(e));
+        return false;
+    }
 
     platform::PrintJob job(printer);
     if (!job.begin()) {
@@ -134,14 +164,7 @@ bool printEvaluation(QPrinter& printer, const DirectPrintSource& source, report:
         return false;
     }
     try {
-        job.printCopies([&](PrintSurface& surface) {
-            surface.setFontName(QStringLiteral("Arial"));
-            surface.setFontSize(10);
-            frame.fontSize = static_cast<int16_t>(surface.fontSizeWhole());
-            if (frameOut)
-                *frameOut = frame;
-            printContent(surface, frame, source);
-        });
+        job.printCopies([&](PrintSurface& surface) { report::printPages(surface, frame, content); });
     } catch (const std::exception& e) {
         // Nothing half-printed stays queued for the next printout.
         job.abort();

@@ -7,7 +7,9 @@
 #include <QPicture>
 #include <QPixmap>
 #include <QRawFont>
+#include <QTransform>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/regional.h"
@@ -64,16 +66,26 @@ double averageCharWidth(const QFont& font, const QPaintDevice* device)
 }
 
 PrintSurface::PrintSurface(QPainter& painter)
-    : m_painter(painter)
+    : m_painter(&painter)
 {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10.0);
     setScaleWidth(0.0, 0.0);
 }
 
+PrintSurface::PrintSurface(const QPaintDevice& device)
+    : m_device(&device)
+{
+    m_font = QFont(QStringLiteral("Arial"));
+    m_font.setPointSizeF(10.0);
+    setScaleWidth(0.0, 0.0);
+}
+
+const QPaintDevice* PrintSurface::device() const { return m_painter ? m_painter->device() : m_device; }
+
 void PrintSurface::checkActive() const
 {
-    if (!m_painter.isActive() || !m_painter.device())
+    if (m_painter ? !m_painter->isActive() || !m_painter->device() : !m_device)
         throw printerError();
 }
 
@@ -83,14 +95,14 @@ void PrintSurface::setScaleWidth(double unitsAcross, double pixelsAcross)
         m_pxPerUnitX = pixelsAcross / unitsAcross;
         return;
     }
-    const QPaintDevice* device = m_painter.device();
-    m_pxPerUnitX = (device ? device->logicalDpiX() : 96) / kTwipsPerInch;
+    const QPaintDevice* dev = device();
+    m_pxPerUnitX = (dev ? dev->logicalDpiX() : 96) / kTwipsPerInch;
 }
 
 double PrintSurface::pxPerTwipY() const
 {
-    const QPaintDevice* device = m_painter.device();
-    return (device ? device->logicalDpiY() : 96) / kTwipsPerInch;
+    const QPaintDevice* dev = device();
+    return (dev ? dev->logicalDpiY() : 96) / kTwipsPerInch;
 }
 
 void PrintSurface::setFontName(const QString& name) { m_font.setFamily(name); }
@@ -105,27 +117,72 @@ int PrintSurface::fontSizeWhole() const { return cLng(m_font.pointSizeF()); }
 
 void PrintSurface::setFontUnderline(bool on) { m_font.setUnderline(on); }
 
-double PrintSurface::columnWidth() const
+double PrintSurface::columnPx() const
 {
-    return averageCharWidth(m_font, m_painter.device()) / pxPerUnitX();
+    // Measuring the letters' outlines costs more than a whole line of text;
+    // the width is kept while font and device stay the same.
+    if (m_columnPx < 0.0 || m_columnFont != m_font || m_columnDevice != device()) {
+        m_columnFont = m_font;
+        m_columnDevice = device();
+        m_columnPx = averageCharWidth(m_font, m_columnDevice);
+    }
+    return m_columnPx;
 }
+
+double PrintSurface::columnWidth() const { return columnPx() / pxPerUnitX(); }
 
 double PrintSurface::lineHeight() const
 {
-    const QFontMetricsF fm(m_font, m_painter.device());
+    const QFontMetricsF fm(m_font, const_cast<QPaintDevice*>(device()));
     return fm.height() / pxPerTwipY();
 }
 
 double PrintSurface::textWidth(const QString& text) const
 {
-    const QFontMetricsF fm(m_font, m_painter.device());
+    const QFontMetricsF fm(m_font, const_cast<QPaintDevice*>(device()));
     return fm.horizontalAdvance(text) / pxPerUnitX();
 }
 
 void PrintSurface::applyFont()
 {
-    if (m_painter.font() != m_font)
-        m_painter.setFont(m_font);
+    if (m_painter && m_painter->font() != m_font)
+        m_painter->setFont(m_font);
+}
+
+void PrintSurface::setLineGuard(LineGuard guard) { m_guard = std::move(guard); }
+
+void PrintSurface::needRoom(double height) { guardLine(height); }
+
+void PrintSurface::guardLine(double height)
+{
+    if (!m_guard || m_inGuard)
+        return;
+    // The guard may print (a page number) and start a page; the line goes on
+    // where it was, in its own font.
+    const QFont font = m_font;
+    const double x = m_x;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Running() { flag = false; }
+    } running(m_inGuard);
+    m_guard(height);
+    m_font = font;
+    m_x = x;
+    applyFont();
+}
+
+void PrintSurface::setPaperScale(double factor)
+{
+    if (factor <= 0.0)
+        return;
+    m_paperScale = factor;
+    if (m_painter && m_painter->isActive())
+        m_painter->setWorldTransform(QTransform::fromScale(factor, factor));
 }
 
 void PrintSurface::printLine(std::initializer_list<PrintItem> items)
@@ -137,9 +194,11 @@ void PrintSurface::printLine(const std::vector<PrintItem>& items)
 {
     checkActive();
     applyFont();
-    const QFontMetricsF fm(m_font, m_painter.device());
-    const double column = averageCharWidth(m_font, m_painter.device()) / pxPerUnitX();
+    const QFontMetricsF fm(m_font, const_cast<QPaintDevice*>(device()));
+    const double column = columnWidth();
     const double line = fm.height() / pxPerTwipY();
+    // Whether the line guard ran for the line being printed.
+    bool guarded = false;
     for (const PrintItem& item : items) {
         if (item.kind() == PrintItem::Kind::Tab) {
             const double at = (item.column() - 1) * column;
@@ -147,6 +206,7 @@ void PrintSurface::printLine(const std::vector<PrintItem>& items)
             // tolerance keeps a position exactly on the column where it is.
             if (m_x > at + 1e-6) {
                 m_y += line;
+                guarded = false;
             }
             m_x = at;
             continue;
@@ -154,9 +214,14 @@ void PrintSurface::printLine(const std::vector<PrintItem>& items)
         const QString& s = item.printedText();
         if (s.isEmpty())
             continue;
-        const QPointF at(m_x * pxPerUnitX(), m_y * pxPerTwipY() + fm.ascent());
-        m_painter.drawText(at, s);
+        if (!guarded) {
+            guardLine(line);
+            guarded = true;
+        }
+        if (m_painter)
+            m_painter->drawText(QPointF(m_x * pxPerUnitX(), m_y * pxPerTwipY() + fm.ascent()), s);
         m_x += fm.horizontalAdvance(s) / pxPerUnitX();
+        m_rightmost = std::max(m_rightmost, m_x);
     }
     m_x = 0.0;
     m_y += line;
@@ -175,18 +240,21 @@ void PrintSurface::paintPicture(const QPicture& picture, const QRectF& rect)
     const QRect bounds = picture.boundingRect();
     if (picture.isNull() || bounds.width() <= 0 || bounds.height() <= 0)
         return;
+    m_rightmost = std::max(m_rightmost, rect.right());
+    if (!m_painter)
+        return;
     const QRectF target = devicePixels(rect, pxPerUnitX(), pxPerTwipY());
-    m_painter.save();
-    m_painter.translate(target.topLeft());
-    m_painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
-    m_painter.translate(-bounds.topLeft());
+    m_painter->save();
+    m_painter->translate(target.topLeft());
+    m_painter->scale(target.width() / bounds.width(), target.height() / bounds.height());
+    m_painter->translate(-bounds.topLeft());
     // A picture plays scaled from its own resolution to the device's; the
     // rectangle already says where it goes.
-    const QPaintDevice* device = m_painter.device();
-    m_painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
-        double(picture.logicalDpiY()) / device->logicalDpiY());
-    m_painter.drawPicture(0, 0, picture);
-    m_painter.restore();
+    const QPaintDevice* dev = m_painter->device();
+    m_painter->scale(double(picture.logicalDpiX()) / dev->logicalDpiX(),
+        double(picture.logicalDpiY()) / dev->logicalDpiY());
+    m_painter->drawPicture(0, 0, picture);
+    m_painter->restore();
 }
 
 void PrintSurface::paintPicture(const QImage& picture, const QRectF& rect)
@@ -194,7 +262,9 @@ void PrintSurface::paintPicture(const QImage& picture, const QRectF& rect)
     checkActive();
     if (picture.isNull())
         return;
-    m_painter.drawImage(devicePixels(rect, pxPerUnitX(), pxPerTwipY()), picture);
+    m_rightmost = std::max(m_rightmost, rect.right());
+    if (m_painter)
+        m_painter->drawImage(devicePixels(rect, pxPerUnitX(), pxPerTwipY()), picture);
 }
 
 void PrintSurface::paintPicture(const QPixmap& picture, const QRectF& rect)
@@ -202,15 +272,21 @@ void PrintSurface::paintPicture(const QPixmap& picture, const QRectF& rect)
     checkActive();
     if (picture.isNull())
         return;
-    m_painter.drawPixmap(devicePixels(rect, pxPerUnitX(), pxPerTwipY()), picture, QRectF(picture.rect()));
+    m_rightmost = std::max(m_rightmost, rect.right());
+    if (m_painter)
+        m_painter->drawPixmap(devicePixels(rect, pxPerUnitX(), pxPerTwipY()), picture, QRectF(picture.rect()));
 }
 
 void PrintSurface::newPage()
 {
     checkActive();
-    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_painter.device());
-    if (!paged || !paged->newPage())
-        throw printerError();
+    if (m_painter) {
+        auto* paged = dynamic_cast<QPagedPaintDevice*>(m_painter->device());
+        if (!paged || !paged->newPage())
+            throw printerError();
+        if (m_paperScale != 1.0)
+            setPaperScale(m_paperScale);
+    }
     ++m_page;
     m_x = 0.0;
     m_y = 0.0;

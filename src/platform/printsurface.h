@@ -32,10 +32,20 @@
 // Failures: every operation on a painter that is not active (no printer, a
 // file that could not be opened) and a page that cannot be started raise
 // VbError 482 "Printer error".
+//
+// Laying out without painting: a surface made on a paint device alone (a
+// printer not printing) places every line, picture and page exactly as a
+// surface painting on that device would, and paints nothing; a printout
+// measures itself with it before it prints (rightmostX(), its pages).
+//
+// Pages: a line guard, when set, runs before every line that prints
+// something (and before the second line of an item moved to the next line),
+// with the line's height, so that a page layout can end the page there first.
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -81,6 +91,9 @@ public:
     // Prints with `painter` (which must stay alive as long as the surface) on
     // its device. The font starts as "Arial" 10 pt, not underlined, position 0, 0.
     explicit PrintSurface(QPainter& painter);
+    // Lays out on `device` (which must stay alive as long as the surface)
+    // without painting anything.
+    explicit PrintSurface(const QPaintDevice& device);
 
     // x counts `unitsAcross` units over `pixelsAcross` device pixels from now
     // on (report windows: 8700 over the client width). unitsAcross <= 0 goes
@@ -123,20 +136,47 @@ public:
     // The number of the page being printed, from 1.
     int page() const { return m_page; }
 
-    QPainter& painter() const { return m_painter; }
+    // Paints everything `factor` times its size, from the origin (a layout
+    // wider than the page); positions and sizes stay in the surface's units.
+    // It holds on every page.
+    void setPaperScale(double factor);
+
+    // The line guard (see the header comment); an empty function removes it.
+    // It does not run again while it runs; position and font are the line's
+    // again when it returns, but for y, which it may move.
+    using LineGuard = std::function<void(double lineHeight)>;
+    void setLineGuard(LineGuard guard);
+    // Asks the line guard for `height` twips below the current position at
+    // once: lines that must stay together on one page.
+    void needRoom(double height);
+
+    // The rightmost x (x units) that any text or picture reached so far.
+    double rightmostX() const { return m_rightmost; }
 
 private:
+    const QPaintDevice* device() const;
+    double columnPx() const;
     void checkActive() const;
     double pxPerUnitX() const { return m_pxPerUnitX; }
     double pxPerTwipY() const;
     void applyFont();
+    void guardLine(double height);
 
-    QPainter& m_painter;
+    QPainter* m_painter = nullptr;  // null: laying out without painting
+    const QPaintDevice* m_device = nullptr;
     QFont m_font;
     double m_x = 0.0;
     double m_y = 0.0;
     double m_pxPerUnitX = 0.0;
     int m_page = 1;
+    double m_paperScale = 1.0;
+    double m_rightmost = 0.0;
+    LineGuard m_guard;
+    bool m_inGuard = false;
+    // The column width in device pixels of the font and device it was measured for.
+    mutable QFont m_columnFont;
+    mutable const QPaintDevice* m_columnDevice = nullptr;
+    mutable double m_columnPx = -1.0;
 };
 
 // The average character width of `font` on `device` in device pixels by the

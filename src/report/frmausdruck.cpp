@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include <array>
+#include <optional>
 
 #include "arrangements/arrangementpicture.h"
 #include "platform/filedialog.h"
@@ -458,30 +459,42 @@ platform::VbError jobError(const platform::PrintJob& job)
 void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int32_t& pBottom, int32_t& pWidth,
     int32_t& pHeight)
 {
-    platform::PrintJob job(platform::programPrinter());
+    QPrinter& printer = platform::programPrinter();
+    std::optional<platform::PrintJob> job;
     try {
         const int v = languageState();
         const int L = report::reportLanguage(report::buildLanguageCode(), v);
         const auto& formText = texts.formText.at(static_cast<size_t>(L));
-        if (!job.begin())
-            throw jobError(job);
-        job.printCopies([&](platform::PrintSurface& s) {
-            const int f = s.fontSizeWhole();
 
-            s.setCurrentY(msngTop);
-            s.setCurrentX(msngLeft + 3000.0);
+        report::PageFrame frame = report::pageFrameOf(printer);
+        frame.offsetX = pLeft;
+        frame.offsetY = pTop;
+        frame.width = pWidth;
+        frame.height = pHeight;
+        frame.right = pRight;
+        frame.bottom = pBottom;
+        frame.marginTop = msngTop;
+        frame.marginLeft = msngLeft;
+        frame.marginBottom = msngBottom;
+        const report::PageContent content = [&](platform::PrintSurface& s, report::Pager& pager) {
+            const int f = s.fontSizeWhole();
+            const report::PageFrame& page = pager.frame();
+
+            s.setCurrentY(page.top());
+            s.setCurrentX(page.left() + 3000.0);
             s.setFontSize(14);
             s.printLine({PrintItem::tab(33), PrintItem::text(formText[0])});
             s.setFontSize(f);
             s.printLine({});
             s.printLine({});
-            s.setCurrentX(msngLeft);
+            s.setCurrentX(page.left());
             s.printLine({PrintItem::tab(100), PrintItem::text(today())});
             for (const QString& contact : gstrKunde)
                 s.printLine({PrintItem::tab(12), PrintItem::text(contact)});
             s.printLine({});
 
-            // The drawing of the active report window's arrangement.
+            // The drawing of the active report window's arrangement, at the
+            // current line (on the next page where it does not fit on this one).
             FrmFormular* active = activeReport();
             if (!active)
                 throw platform::VbError(91, QStringLiteral("Object variable or With block variable not set"));
@@ -490,38 +503,38 @@ void FrmAusdruck::sFrmPrint(int32_t& pLeft, int32_t& pTop, int32_t& pRight, int3
                 if (!active->ImgAnordnung[i]->isHidden())
                     shown = i;
             const report::DrawingImage* img = active->ImgAnordnung[shown];
+            pager.keep(kPaperDrawingScale * kArrangementPictureHeight);
             s.paintPicture(img->picture,
                 QRectF(kPaperDrawingX, s.currentY(), kPaperDrawingScale * kArrangementPictureWidth,
                     kPaperDrawingScale * kArrangementPictureHeight));
 
-            s.setCurrentX(msngLeft);
-            report::PageFrame frame;
-            frame.offsetX = pLeft;
-            frame.offsetY = pTop;
-            frame.width = pWidth;
-            frame.height = pHeight;
-            frame.right = pRight;
-            frame.bottom = pBottom;
-            frame.marginTop = msngTop;
-            frame.marginLeft = msngLeft;
-            frame.marginBottom = msngBottom;
-            frame.fontSize = static_cast<int16_t>(f);
+            s.setCurrentX(page.left());
             report::BodyHooks hooks;
             // The load table and the lines before it are checked too, so no line
             // is printed below the page's usable height.
-            hooks.afterLine = [&s, &frame] { report::pageCheck(s, frame); };
+            hooks.afterLine = [&pager] { pager.check(); };
             report::writeReportBody(s, texts, L, v, hooks);
 
-            s.setCurrentY(frame.footerY());
-            report::writeReportFooter(s, texts, L, 17);
-            report::printPageNumber(s, frame);
-        });
-        if (!job.end())
-            throw jobError(job);
+            pager.finish([&] { report::writeReportFooter(s, texts, L, 17); });
+        };
+
+        // The layout is measured on the printer before anything is printed;
+        // a page it cannot be printed on inside is refused.
+        if (!report::fitToPage(frame, printer, content)) {
+            report::showPaperTooSmall(frame);
+            return;
+        }
+        job.emplace(printer);
+        if (!job->begin())
+            throw jobError(*job);
+        job->printCopies([&](platform::PrintSurface& s) { report::printPages(s, frame, content); });
+        if (!job->end())
+            throw jobError(*job);
     } catch (const std::exception& e) {
         // A printout that stops is thrown away, not left open for the next one;
         // a file printed to keeps what it held before.
-        job.abort();
+        if (job)
+            job->abort();
         platform::msgBox(platform::errorText(e), platform::vbCritical, resText(325));
     }
 }

@@ -330,9 +330,15 @@ void gsubGetPrintArea(const QPrinter& target, int32_t& offsetX, int32_t& offsetY
 void gsubPrintPageNo(platform::PrintSurface& printer, int32_t pageWidthMm, int32_t rightMarginMm,
     int16_t fontSize, float currentX, int32_t pageHeightMm, float distanceTwips)
 {
-    printer.setCurrentX(static_cast<double>(gflngMmToTwips(pageWidthMm) - gflngMmToTwips(rightMarginMm)
-        - gflngMmToTwips(20)));
-    printer.setCurrentY(static_cast<double>(gflngMmToTwips(pageHeightMm)) - distanceTwips);
+    gsubPrintPageNoAt(printer,
+        static_cast<double>(gflngMmToTwips(pageWidthMm) - gflngMmToTwips(rightMarginMm) - gflngMmToTwips(20)),
+        static_cast<double>(gflngMmToTwips(pageHeightMm)) - distanceTwips, fontSize, currentX);
+}
+
+void gsubPrintPageNoAt(platform::PrintSurface& printer, double x, double y, int16_t fontSize, double currentX)
+{
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
     printer.setFontSize(7.0);
     printer.printLine({platform::PrintItem::text(QString::number(printer.page()))});
     printer.setFontSize(fontSize);

@@ -132,3 +132,6 @@ void gsubGetPrintArea(const QPrinter& target, int32_t& offsetX, int32_t& offsetY
 // font size and CurrentX given; CurrentY stays below the printed line.
 void gsubPrintPageNo(platform::PrintSurface& printer, int32_t pageWidthMm, int32_t rightMarginMm,
     int16_t fontSize, float currentX, int32_t pageHeightMm, float distanceTwips);
+// The same at a place given in the surface's units (x units, twips from the
+// printable area's top): where a printout's page frame puts its page number.
+void gsubPrintPageNoAt(platform::PrintSurface& printer, double x, double y, int16_t fontSize, double currentX);

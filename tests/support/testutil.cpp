@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -117,6 +118,18 @@ bool makeDb(const QString& path, const QString& sql)
     return rc == SQLITE_OK;
 }
 
+namespace {
+// What pdftotext -bbox-layout gives of a PDF: every word with its box, page by page ("" when it cannot be read).
+QString pdfBoxes(const QString& pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
 QString pdfText(const QString& pdfPath)
 {
     QProcess p;
@@ -128,11 +141,7 @@ QString pdfText(const QString& pdfPath)
 
 std::vector<PdfWord> pdfWords(const QString& pdfPath)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdfBoxes(pdfPath);
     static const QRegularExpression re(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> out;
@@ -153,6 +162,123 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath)
             m.captured(4).toDouble(), page});
     }
     return out;
+}
+
+std::vector<QSizeF> pdfPageSizes(const QString& pdfPath)
+{
+    const QString html = pdfBoxes(pdfPath);
+    static const QRegularExpression re(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    std::vector<QSizeF> out;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return out;
+}
+
+std::map<QString, int> wordCounts(const std::vector<PdfWord>& words, const QString& pattern)
+{
+    const QRegularExpression re(pattern);
+    std::map<QString, int> counts;
+    for (const PdfWord& w : words)
+        if (re.match(w.text).hasMatch())
+            ++counts[w.text];
+    return counts;
+}
+
+QPageLayout Paper::layout() const
+{
+    return QPageLayout(QPageSize(size), orientation, marginsMm, QPageLayout::Millimeter);
+}
+
+const std::vector<Paper>& papersToKeepEveryLineOn()
+{
+    static const std::vector<Paper> papers = {
+        {"A5", QPageSize::A5, QPageLayout::Portrait, {0, 0, 0, 0}},
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, {0, 0, 0, 0}},
+        {"A4 with 40 mm margins", QPageSize::A4, QPageLayout::Portrait, {40, 40, 40, 40}},
+        {"A4 with a 15 mm top margin", QPageSize::A4, QPageLayout::Portrait, {0, 15, 0, 0}},
+        {"A4 landscape with 40 mm top and left margins", QPageSize::A4, QPageLayout::Landscape, {40, 40, 0, 0}},
+        {"A5 landscape with 12.7 mm margins", QPageSize::A5, QPageLayout::Landscape, {12.7, 12.7, 12.7, 12.7}},
+        {"Letter with 6.35 mm margins", QPageSize::Letter, QPageLayout::Portrait, {6.35, 6.35, 6.35, 6.35}},
+    };
+    return papers;
+}
+
+const std::vector<Paper>& papersTooSmallForAPrintout()
+{
+    static const std::vector<Paper> papers = {
+        {"A4 with 80 mm side margins", QPageSize::A4, QPageLayout::Portrait, {80, 0, 80, 0}},
+        {"A4 with 130 mm top and 140 mm bottom margins", QPageSize::A4, QPageLayout::Portrait, {0, 130, 0, 140}},
+    };
+    return papers;
+}
+
+void setPaper(QPrinter& printer, const Paper& paper)
+{
+    ASSERT_TRUE(printer.setPageLayout(paper.layout())) << paper.name;
+}
+
+std::vector<PdfWord> expectPagesInsideThePaper(const QString& pdfPath, const QPageLayout& layout,
+    const QString& footerWord, const QStringList& notLast)
+{
+    const std::vector<PdfWord> words = pdfWords(pdfPath);
+    const std::vector<QSizeF> sizes = pdfPageSizes(pdfPath);
+    EXPECT_FALSE(sizes.empty());
+    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    // The PDF gives its page size in whole points; words are placed to a fraction of one.
+    constexpr double kSlack = 0.6;
+    for (const QSizeF& size : sizes) {
+        EXPECT_NEAR(size.width(), paper.width(), 1.0);
+        EXPECT_NEAR(size.height(), paper.height(), 1.0);
+    }
+    for (const PdfWord& w : words) {
+        if (w.xMin < printable.left() - kSlack || w.xMax > printable.right() + kSlack
+            || w.yMin < printable.top() - kSlack || w.yMax > printable.bottom() + kSlack)
+            ADD_FAILURE() << "page " << w.page << ": \"" << w.text.toStdString() << "\" at (" << w.xMin << ", "
+                          << w.yMin << ")-(" << w.xMax << ", " << w.yMax << ") pt leaves the printable area ("
+                          << printable.left() << ", " << printable.top() << ")-(" << printable.right() << ", "
+                          << printable.bottom() << ")";
+    }
+    const int pages = static_cast<int>(sizes.size());
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p).arg(pages).toStdString());
+        const PdfWord* number = nullptr;
+        for (const PdfWord& w : words)
+            if (w.page == p && w.text == QString::number(p) && w.xMin > paper.width() / 2
+                && (!number || w.yMin > number->yMin))
+                number = &w;
+        if (!number) {
+            ADD_FAILURE() << "no page number";
+            continue;
+        }
+        bool footer = false;
+        const PdfWord* lowest = nullptr;
+        for (const PdfWord& w : words) {
+            if (w.page == p && w.yMin < number->yMin - 1.0 && (!lowest || w.yMin > lowest->yMin))
+                lowest = &w;
+        }
+        for (const PdfWord& w : words) {
+            if (p < pages && lowest && w.page == p && std::abs(w.yMin - lowest->yMin) < 1.0 && notLast.contains(w.text))
+                ADD_FAILURE() << "the page ends with \"" << w.text.toStdString() << "\"";
+            if (w.page != p || &w == number)
+                continue;
+            if (w.yMin < number->yMin - 1.0) {
+                if (w.yMax > number->yMin + kSlack)
+                    ADD_FAILURE() << "\"" << w.text.toStdString() << "\" reaches down to " << w.yMax
+                                  << " pt, into the footer line at " << number->yMin << " pt";
+            } else if (p < pages) {
+                ADD_FAILURE() << "\"" << w.text.toStdString() << "\" beside the page number";
+            }
+            if (w.text == footerWord) {
+                footer = true;
+                EXPECT_GE(w.yMin, number->yMin - 1.0) << "the footer stands above the footer line";
+            }
+        }
+        EXPECT_EQ(footer, p == pages) << footerWord.toStdString();
+    }
+    return words;
 }
 
 void setSafetySettings()

@@ -2,9 +2,15 @@
 // Helpers shared by the tests.
 #include <QByteArray>
 #include <QLocale>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "platform/resources.h"
 
 class QLineEdit;
+class QPrinter;
 class QWidget;
 
 namespace testutil {
@@ -87,6 +94,38 @@ struct PdfWord {
 };
 // Every word of a PDF, page by page in the reading order pdftotext finds.
 std::vector<PdfWord> pdfWords(const QString& pdfPath);
+// The size of every page of a PDF in points, as pdftotext -bbox-layout gives it.
+std::vector<QSizeF> pdfPageSizes(const QString& pdfPath);
+// How often each word matching `pattern` (a regular expression) stands among the words.
+std::map<QString, int> wordCounts(const std::vector<PdfWord>& words, const QString& pattern);
+
+// Paper a printout is printed on: its size, orientation and the margins set
+// in the printer's properties (mm: left, top, right, bottom).
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+    QMarginsF marginsMm;
+    QPageLayout layout() const;
+};
+// Paper that A4 portrait's layout does not simply fit: smaller than A4,
+// landscape, wide margins, a top margin that pushes the footer down.
+const std::vector<Paper>& papersToKeepEveryLineOn();
+// Paper too small for a printout even at half its size, or too low for the
+// arrangement drawing: 50 x 297 mm and 210 x 27 mm printable.
+const std::vector<Paper>& papersTooSmallForAPrintout();
+// Sets size, orientation and margins of a paper on a printer.
+void setPaper(QPrinter& printer, const Paper& paper);
+// Checks a printout read back from a PDF against the paper it was printed
+// on: every page has that paper's size; every word lies inside the printable
+// area; every page carries its own number at its foot, right of the middle,
+// with every other word of the page above it (nothing overlaps it); the last
+// page, and only the last, carries `footerWord` on the level of the number;
+// no page but the last ends with a line holding one of `notLast` (headings
+// and table heads, which stay with the lines below them). Returns the words
+// for further checks.
+std::vector<PdfWord> expectPagesInsideThePaper(const QString& pdfPath, const QPageLayout& layout,
+    const QString& footerWord, const QStringList& notLast = {});
 // A settings table with the three required safeties (times ten) of the kinds
 // of loading: "StdSiko" 20, "SwSiko" 25, "WeSiko" 35.
 void setSafetySettings();
