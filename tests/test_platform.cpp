@@ -226,6 +226,63 @@ TEST(MessageBoxService, RecordsMessagesAndAnswersWithTheDefaultButton)
     MessageBox::clearShown();
 }
 
+// The real box: a question with Yes and No and no Cancel stays open on Esc and
+// on a request to close its window, offers no close button in its frame, and
+// answers only with the button pressed. A box with Cancel still takes Esc as
+// Cancel, and a box with OK alone as OK.
+TEST(MessageBoxService, AYesNoQuestionIsAnsweredOnlyByYesOrNo)
+{
+    struct Case {
+        int style;
+        bool escapeCloses;
+        QMessageBox::StandardButton press;  // pressed when the box is still open
+        int answer;
+    } cases[] = {
+        {vbYesNo | vbQuestion | vbDefaultButton2, false, QMessageBox::No, vbNo},
+        {vbYesNo | vbQuestion | vbDefaultButton2, false, QMessageBox::Yes, vbYes},
+        {vbYesNo | vbExclamation, false, QMessageBox::No, vbNo},
+        {vbOKCancel | vbExclamation, true, QMessageBox::Ok, vbCancel},
+        {vbOKOnly | vbCritical, true, QMessageBox::Ok, vbOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        MessageBox::setScripted(false);
+        bool seen = false, openAfterEsc = false, openAfterClose = false, closeButton = true;
+        QString defaultButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            if (box->defaultButton())
+                defaultButton = box->defaultButton()->text();
+            // Esc as the keyboard sends it: to the button that has the focus.
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            openAfterEsc = box->isVisible();
+            if (!openAfterEsc)
+                return;
+            box->close();
+            openAfterClose = box->isVisible();
+            if (openAfterClose)
+                box->button(c.press)->click();
+        });
+        const int answer = msgBox(QStringLiteral("Holvek-paper?"), c.style, QStringLiteral("Paper selection"));
+        MessageBox::setScripted(true);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(openAfterEsc, !c.escapeCloses);
+        if (!c.escapeCloses) {
+            EXPECT_TRUE(openAfterClose);
+            EXPECT_FALSE(closeButton);
+        }
+        if (c.style & vbDefaultButton2) {
+            EXPECT_EQ(defaultButton, QStringLiteral("&No"));
+        }
+    }
+}
+
 TEST(MessageBoxService, InputBoxAnswersFromItsQueueOrItsDefaultAndCancelIsEmpty)
 {
     MessageBox::clearShown();

@@ -5,7 +5,10 @@
 // and the print manager closing with the evaluation screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -15,9 +18,11 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -40,6 +45,7 @@
 #include "platform/vberror.h"
 #include "report/frmausdruck.h"
 #include "report/frmformular.h"
+#include "report/frmkommentar.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 #include "testutil.h"
@@ -1091,19 +1097,18 @@ bool printEvaluationDirectly()
 }
 } // namespace
 
-// Without a printer the printer button fails; the setup dialog and the
+// A printout to a file that cannot be made fails; the setup dialog and the
 // printouts after it work as on a fresh start, on the paper chosen there.
 TEST_F(PrintManager, AFailedPrintoutLeavesTheSetupAndTheNextPrintoutsWorking)
 {
     FrmAusdruck* m = openManager();
     ASSERT_NE(m, nullptr);
-    // No printer at all: Qt's stand-in is a PDF file without a name, which cannot start.
-    platform::resetProgramPrinter();
-    platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    const QString nowhere = m_dir + "/no such folder/report.pdf";
+    platform::queueSaveFileName(nowhere);
     platform::MessageBox::setNextAnswer(platform::vbNo);
     press(m, "Drucken");
     ASSERT_EQ(platform::MessageBox::shown().size(), 2u) << testutil::shownMessages().toStdString();
-    EXPECT_EQ(platform::MessageBox::shown()[1].text, "Printer error");
+    EXPECT_TRUE(platform::MessageBox::shown()[1].text.contains(nowhere)) << testutil::shownMessages().toStdString();
     EXPECT_EQ(platform::MessageBox::shown()[1].title, "Error Formular_Ausdrucken");
 
     // The setup chooses a PDF file on A5 paper; Yes to "Print page?", No to letterhead paper.
@@ -1273,5 +1278,266 @@ TEST_F(PrintManager, TheReportWindowShowsTheWholeArrangementDrawingAsPaperGetsIt
             testutil::resetAll();
             SetUp();
         }
+    }
+}
+
+namespace {
+// The three roads to a printout: the print manager's print button, its
+// printer settings, and the evaluation's direct printout.
+enum class Road { PrintButton, PrinterSettings, DirectPrintout };
+const char* roadName(Road road)
+{
+    switch (road) {
+    case Road::PrintButton: return "print button";
+    case Road::PrinterSettings: return "printer settings";
+    case Road::DirectPrintout: return "direct printout";
+    }
+    return "";
+}
+
+// Messages that are not questions (errors), "title: text" one a line.
+QString shownErrors()
+{
+    QString out;
+    for (const auto& msg : platform::MessageBox::shown())
+        if ((msg.style & 0x70) != platform::vbQuestion)
+            out += msg.title + QStringLiteral(": ") + msg.text + QLatin1Char('\n');
+    return out;
+}
+
+// Puts `name` into the real setup dialog's file field key by key and presses
+// Print; the dialog's own question, if it asks one, is answered by whoever
+// handles message boxes. false: the dialog has no file field to fill.
+bool typeFileAndPrint(QWidget* window, const QString& name)
+{
+    auto* dialog = qobject_cast<QPrintDialog*>(window);
+    if (!dialog)
+        return false;
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    QAbstractButton* print = nullptr;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                print = button;
+    if (!field || !field->isEnabled() || !print) {
+        dialog->reject();
+        return false;
+    }
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    print->click();
+    return true;
+}
+
+class PrintRoads : public PrintManager {
+protected:
+    // Prints by `road`; the print manager's questions take the answers queued
+    // before. The contact entry of the direct printout is answered with OK;
+    // any other modal window (the real setup dialog, a real message box) goes
+    // to `other`.
+    void printBy(Road road, FrmAusdruck* m, const std::function<void(QWidget*)>& other = {})
+    {
+        testutil::ModalAnswerer answerer([&other](QWidget* w) {
+            if (auto* contact = qobject_cast<FrmKommentar*>(w))
+                QTest::mouseClick(contact->cmdOK, Qt::LeftButton);
+            else if (other)
+                other(w);
+            else
+                ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
+        });
+        switch (road) {
+        case Road::PrintButton:
+            press(m, "Drucken");
+            break;
+        case Road::PrinterSettings:
+            m->Toolbar1_ButtonMenuClick("Druckereinrichtung");
+            break;
+        case Road::DirectPrintout:
+            if (auto* f = qobject_cast<FrmAuswertung*>(platform::findLoadedForm(QStringLiteral("FrmAuswertung"))))
+                f->MenüDrucken_Click();
+            else
+                ADD_FAILURE() << "no evaluation";
+            break;
+        }
+    }
+};
+} // namespace
+
+// A system without a printer: the program's printer is a PDF file without a
+// name. Every road asks for the file, starting in the home folder, before it
+// prints; Cancel there prints nothing and is no error; then a file chosen is
+// printed.
+TEST_F(PrintRoads, WithoutAPrinterEveryRoadAsksForTheFileAndThenPrints)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    // OK in the setup dialog, the PDF printer left without a file.
+    platform::setPrintSetupHandler([](QPrinter&) { return true; });
+    for (Road road : {Road::PrintButton, Road::PrinterSettings, Road::DirectPrintout}) {
+        SCOPED_TRACE(roadName(road));
+        testutil::HomeAndCurrentFolder folders;
+        platform::resetProgramPrinter();
+        platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+        platform::clearSaveFileNames();
+        platform::MessageBox::clearShown();
+        platform::clearErr();
+
+        // Cancel in the save dialog.
+        platform::queueSaveFileName(std::nullopt);
+        if (road == Road::PrinterSettings)
+            platform::MessageBox::setNextAnswer(platform::vbYes);  // "Print page?"
+        printBy(road, m);
+        EXPECT_EQ(platform::lastProposedFileName(), folders.home() + "/");
+        EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+        EXPECT_TRUE(shownErrors().isEmpty()) << shownErrors().toStdString();
+        EXPECT_TRUE(QDir(folders.home()).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(folders.current()).entryList(QDir::Files).isEmpty());
+
+        // A file named in it: the printout goes there.
+        platform::MessageBox::clearShown();
+        platform::queueSaveFileName(QStringLiteral("report.pdf"));
+        if (road == Road::PrinterSettings)
+            platform::MessageBox::setNextAnswer(platform::vbYes);
+        printBy(road, m);
+        EXPECT_TRUE(shownErrors().isEmpty()) << shownErrors().toStdString();
+        EXPECT_TRUE(testutil::pdfText(folders.home() + "/report.pdf").contains("Calculation report"));
+        EXPECT_EQ(platform::programPrinter().outputFileName(), folders.home() + "/report.pdf");
+    }
+}
+
+// The real setup dialog, a relative name typed into its file field, the
+// program started in another folder than the home folder: the dialog asks
+// about the file in the home folder, which is the file the printout writes;
+// No there keeps it, Yes has it replaced without a second question.
+TEST_F(PrintRoads, ARelativeFileNameInTheSetupDialogIsAskedAboutWhereItIsWritten)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    for (Road road : {Road::PrinterSettings, Road::DirectPrintout}) {
+        SCOPED_TRACE(roadName(road));
+        testutil::HomeAndCurrentFolder folders;
+        const QString file = folders.home() + "/rel test.pdf";
+        testutil::writeFile(file, "earlier");
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            platform::MessageBox::clearShown();
+            platform::clearErr();
+            QStringList questions;
+            bool typed = false;
+            if (road == Road::PrinterSettings && answer == QMessageBox::Yes) {
+                platform::MessageBox::setNextAnswer(platform::vbYes);  // "Print page?"
+                platform::MessageBox::setNextAnswer(platform::vbNo);   // "Holvek-paper?"
+            }
+            printBy(road, m, [&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    questions << box->text();
+                    box->button(answer)->click();
+                    // No keeps the dialog open: it is left with Cancel.
+                    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                        QTimer::singleShot(0, dialog, &QDialog::reject);
+                    return;
+                }
+                typed = typeFileAndPrint(w, QStringLiteral("rel test.pdf"));
+            });
+            ASSERT_TRUE(typed);
+            ASSERT_EQ(questions.size(), 1) << questions.join('|').toStdString();
+            EXPECT_TRUE(questions[0].contains(file)) << questions[0].toStdString();
+            EXPECT_TRUE(QDir(folders.current()).entryList(QDir::Files).isEmpty());
+            if (answer == QMessageBox::No) {
+                EXPECT_EQ(testutil::readAll(file), QByteArray("earlier"));
+                EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+                EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
+            } else {
+                EXPECT_TRUE(testutil::pdfText(file).contains("Calculation report"));
+                // The print manager's own two questions, and no other.
+                EXPECT_EQ(platform::MessageBox::shown().size(), road == Road::PrinterSettings ? 2u : 0u)
+                    << testutil::shownMessages().toStdString();
+            }
+        }
+    }
+}
+
+// A file that exists and that no dialog asked about for this printout (a
+// setup that named it without asking, a name relative to the home folder) is
+// replaced only after a Yes/No question that names it; No prints nothing and
+// the next printout works.
+TEST_F(PrintRoads, AFileNobodyAskedAboutIsReplacedOnlyAfterAQuestion)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    platform::setPrintSetupHandler([](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QStringLiteral("rel test.pdf"));
+        return true;
+    });
+    for (Road road : {Road::PrinterSettings, Road::DirectPrintout}) {
+        SCOPED_TRACE(roadName(road));
+        testutil::HomeAndCurrentFolder folders;
+        const QString file = folders.home() + "/rel test.pdf";
+        testutil::writeFile(file, "earlier");
+        for (const int answer : {platform::vbNo, platform::vbYes}) {
+            platform::MessageBox::clearShown();
+            platform::clearErr();
+            if (road == Road::PrinterSettings)
+                platform::MessageBox::setNextAnswer(platform::vbYes);  // "Print page?"
+            platform::MessageBox::setNextAnswer(answer);               // the file
+            platform::MessageBox::setNextAnswer(platform::vbNo);       // "Holvek-paper?"
+            printBy(road, m);
+            const auto& shown = platform::MessageBox::shown();
+            const size_t at = road == Road::PrinterSettings ? 1 : 0;
+            ASSERT_GT(shown.size(), at) << testutil::shownMessages().toStdString();
+            EXPECT_TRUE(shown[at].text.contains(file)) << shown[at].text.toStdString();
+            EXPECT_TRUE(shown[at].text.contains("already exists")) << shown[at].text.toStdString();
+            EXPECT_EQ(shown[at].style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
+            EXPECT_TRUE(shownErrors().isEmpty()) << shownErrors().toStdString();
+            EXPECT_TRUE(QDir(folders.current()).entryList(QDir::Files).isEmpty());
+            if (answer == platform::vbNo) {
+                EXPECT_EQ(shown.size(), at + 1) << testutil::shownMessages().toStdString();
+                EXPECT_EQ(testutil::readAll(file), QByteArray("earlier"));
+                EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+            } else {
+                EXPECT_TRUE(testutil::pdfText(file).contains("Calculation report"));
+            }
+        }
+    }
+}
+
+// Esc does not answer the print manager's Yes/No questions: the real boxes
+// stay open until Yes is pressed, and the printout is then the one asked for
+// (letterhead paper).
+TEST_F(PrintRoads, EscDoesNotAnswerThePrintQuestions)
+{
+    FrmAusdruck* m = openManager();
+    ASSERT_NE(m, nullptr);
+    platform::setPrintSetupHandler([](QPrinter&) { return true; });
+    for (Road road : {Road::PrintButton, Road::PrinterSettings}) {
+        SCOPED_TRACE(roadName(road));
+        QFile::remove(m_pdf);
+        platform::setPrinterOutputFile(m_pdf);
+        platform::queueSaveFileName(m_pdf);
+        QStringList stayedOpen, questions;
+        platform::MessageBox::setScripted(false);
+        printBy(road, m, [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            questions << box->text();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            if (box->isVisible())
+                stayedOpen << box->text();
+            if (box->button(QMessageBox::Yes))
+                box->button(QMessageBox::Yes)->click();
+            else if (box->isVisible())
+                box->buttons().value(0)->click();
+        });
+        platform::MessageBox::setScripted(true);
+        const QStringList expected = road == Road::PrintButton ? QStringList{"Holvek-paper?"}
+                                                               : QStringList{"Print page?", "Holvek-paper?"};
+        EXPECT_EQ(questions, expected);
+        EXPECT_EQ(stayedOpen, expected);
+        const auto words = testutil::pdfWords(m_pdf);
+        const PdfWord* title = findWord(words, "Calculation");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->yMin, 35 * kPtPerMm, 1 * kPtPerMm);
+        EXPECT_EQ(platform::programPrinter().paperSource(), QPrinter::Lower);
     }
 }

@@ -11,6 +11,9 @@
 #include <QPicture>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -18,6 +21,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/printsurface.h"
 #include "platform/vberror.h"
@@ -476,10 +481,103 @@ TEST_F(PrintSurfaceTest, TheFileQuestionProposesTheLastFileAndAsksBeforeReplacin
     EXPECT_EQ(platform::programPrinter().outputFileName(), path);
     EXPECT_EQ(testutil::readAll(path), QByteArray("earlier"));
 
-    // A printer without a file (no printer, or a real one) asks nothing.
+}
+
+// A PDF printer without a file, the printer of a system without one: the
+// save dialog asks for the file, starting in the home folder; Cancel prints
+// nothing; a name given is kept as an absolute path.
+TEST_F(PrintSurfaceTest, APdfPrinterWithoutAFileAsksForOne)
+{
+    testutil::HomeAndCurrentFolder folders;
     platform::resetProgramPrinter();
     platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(platform::programPrinter().outputFileName().isEmpty());
+
     platform::clearErr();
-    EXPECT_TRUE(platform::chooseOutputFile(nullptr));
+    platform::queueSaveFileName(std::nullopt);
+    EXPECT_FALSE(platform::chooseOutputFile(nullptr));
+    EXPECT_EQ(platform::lastProposedFileName(), folders.home() + QStringLiteral("/"));
+    EXPECT_EQ(platform::errNumber(), platform::kCancelError);
+    EXPECT_TRUE(platform::programPrinter().outputFileName().isEmpty());
+
+    // The last check before a printout asks the same way.
+    platform::clearErr();
+    platform::queueSaveFileName(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(platform::confirmOutputFile(nullptr));
     EXPECT_EQ(platform::errNumber(), 0);
+    EXPECT_EQ(platform::programPrinter().outputFileName(), folders.home() + QStringLiteral("/report.pdf"));
+    EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
+}
+
+namespace {
+QAbstractButton* printButton(QPrintDialog* dialog)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return button;
+    return nullptr;
+}
+} // namespace
+
+// The real setup dialog with a relative name typed into its file field, the
+// home folder apart from the current one: the dialog asks about the file the
+// printer then writes, in the home folder, and only about that one; the last
+// check before the printout does not ask about it again.
+TEST_F(PrintSurfaceTest, ARelativeNameInTheSetupDialogIsAskedAboutWhereItIsWritten)
+{
+    struct Case {
+        bool inHome;      // "rel test.pdf" exists in the home folder
+        bool inCurrent;   // and/or in the current folder
+    } cases[] = {{true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "home " << c.inHome << ", current " << c.inCurrent);
+        testutil::HomeAndCurrentFolder folders;
+        const QString home = folders.home() + QStringLiteral("/rel test.pdf");
+        const QString current = folders.current() + QStringLiteral("/rel test.pdf");
+        if (c.inHome)
+            testutil::writeFile(home, "home");
+        if (c.inCurrent)
+            testutil::writeFile(current, "current");
+        platform::resetProgramPrinter();
+        platform::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+
+        QStringList questions;
+        bool typed = false;
+        testutil::ModalAnswerer answerer([&](QWidget* w) {
+            // The dialog's own question: first No (the dialog stays), then Yes.
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                questions << box->text();
+                box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+                return;
+            }
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QAbstractButton* print = printButton(dialog);
+            if (!field || !print || !field->isEnabled()) {
+                dialog->reject();
+                return;
+            }
+            typed = true;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("rel test.pdf"));
+            for (int press = 0; press < 2 && dialog->isVisible(); ++press)
+                print->click();
+        });
+        platform::clearErr();
+        ASSERT_TRUE(platform::printSetup());
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(platform::programPrinter().outputFileName(), home);
+        if (c.inHome) {
+            EXPECT_EQ(questions.size(), 2);
+            EXPECT_TRUE(questions.value(0).contains(home)) << questions.value(0).toStdString();
+        } else {
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+        }
+        // The printout goes to that file without a second question.
+        EXPECT_TRUE(platform::confirmOutputFile(nullptr));
+        EXPECT_TRUE(platform::MessageBox::shown().empty()) << testutil::shownMessages().toStdString();
+    }
 }

@@ -610,6 +610,10 @@ void FrmAuswertung::MenüDrucken_Click()
     platform::clearErr();
     if (!platform::printSetup(this))
         return;
+    // A printer that is a file: it has a name, and a file that exists is
+    // replaced only when the user agreed (Cancel or No prints nothing).
+    if (!platform::confirmOutputFile(this))
+        return;
 
     evaluation::DirectPrintSource source;
     if (mfrmMasterForm)

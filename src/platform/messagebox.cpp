@@ -1,11 +1,14 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <deque>
+#include <memory>
 
 namespace platform {
 
@@ -16,6 +19,38 @@ std::vector<ShownMessage> g_shown;
 std::function<void(const ShownMessage&)> g_observer;
 std::deque<QString> g_inputAnswers;
 std::vector<ShownInput> g_inputs;
+
+// A question with Yes and No and no Cancel must be answered with one of the
+// two: Esc does nothing and the window cannot be closed from its frame (the
+// close button is not offered where the window manager follows the hints, and
+// a close request is refused). QMessageBox on its own takes Esc and the close
+// request as No.
+class YesNoBox : public QMessageBox {
+public:
+    YesNoBox()
+    {
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+            & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
 
 QString displayText(QString text)
 {
@@ -54,7 +89,10 @@ int msgBox(const QString& text, int style, std::optional<QString> title)
         return answer;
     }
 
-    QMessageBox box;
+    const int buttons = style & 7;
+    std::unique_ptr<QMessageBox> boxOwner =
+        buttons == vbYesNo ? std::make_unique<YesNoBox>() : std::make_unique<QMessageBox>();
+    QMessageBox& box = *boxOwner;
     box.setWindowTitle(m.title);
     box.setText(displayText(text));
     switch (style & 0x70) {
@@ -64,7 +102,6 @@ int msgBox(const QString& text, int style, std::optional<QString> title)
     case vbInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    const int buttons = style & 7;
     const bool second = (style & vbDefaultButton2) != 0;
     QAbstractButton* b1 = nullptr;
     QAbstractButton* b2 = nullptr;

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -10,8 +13,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/filedialog.h"
+#include "platform/messagebox.h"
 #include "platform/printsurface.h"
 #include "platform/resources.h"
 #include "platform/textfile.h"
@@ -30,6 +35,33 @@ PrintSetupHandler& setupHandler()
 {
     static PrintSetupHandler handler;
     return handler;
+}
+
+// The printer file whose replacing the user has agreed to for the coming
+// printout (in the save dialog or in the setup dialog's own question); empty
+// when none. confirmOutputFile uses it up.
+QString& confirmedFile()
+{
+    static QString file;
+    return file;
+}
+
+// The printer file as an absolute path. A relative name counts from the home
+// folder: that is where the setup dialog sends a relative name it is given.
+QString absolutePrintFile(const QString& name)
+{
+    if (name.isEmpty())
+        return name;
+    return QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(name));
+}
+
+// Gives the printer its file name as an absolute path.
+QString makePrintFileAbsolute(QPrinter& printer)
+{
+    const QString file = absolutePrintFile(printer.outputFileName());
+    if (file != printer.outputFileName())
+        printer.setOutputFileName(file);
+    return file;
 }
 
 QString localized(const char* german, const char* english)
@@ -106,19 +138,27 @@ void setPrinterOutputFile(const QString& path)
 {
     auto& slot = printerSlot();
     slot = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    confirmedFile().clear();
     if (!path.isEmpty()) {
         slot->setOutputFormat(QPrinter::PdfFormat);
-        slot->setOutputFileName(path);
+        slot->setOutputFileName(absolutePrintFile(path));
     }
 }
 
-void resetProgramPrinter() { printerSlot().reset(); }
+void resetProgramPrinter()
+{
+    printerSlot().reset();
+    confirmedFile().clear();
+}
 
 bool printSetup(QWidget* parent)
 {
     QPrinter& printer = programPrinter();
+    confirmedFile().clear();
     printer.setPageOrientation(QPageLayout::Portrait);
     bool ok = false;
+    // The file the dialog asked about before replacing it, when it did.
+    QString asked;
     if (setupHandler()) {
         ok = setupHandler()(printer);
     } else {
@@ -134,11 +174,34 @@ bool printSetup(QWidget* parent)
             for (QAbstractButton* button : box->buttons())
                 if (box->buttonRole(button) == QDialogButtonBox::ResetRole)
                     button->hide();
+        // The dialog checks the name in its file field ("already exists")
+        // against the current folder, but hands the printer a relative name
+        // as a file in the home folder. When Print is pressed, before that
+        // check, the field gets the absolute name of the file the printer
+        // will write, so the dialog's question is about that very file.
+        QLineEdit* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [box, field, &asked](QAbstractButton* button) {
+                if (box->buttonRole(button) != QDialogButtonBox::AcceptRole || !field || !field->isEnabled())
+                    return;
+                const QString file = absolutePrintFile(field->text());
+                if (file != field->text())
+                    field->setText(file);
+                // The dialog asks before it accepts a file that exists.
+                asked = QFileInfo::exists(file) ? file : QString();
+            });
         ok = dialog.exec() == QDialog::Accepted;
     }
-    if (!ok)
+    if (!ok) {
         setErrNumber(kCancelError);
-    return ok;
+        return false;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString file = makePrintFileAbsolute(printer);
+        if (!asked.isEmpty() && file == asked)
+            confirmedFile() = file;
+    }
+    return true;
 }
 
 void setPrintSetupHandler(PrintSetupHandler handler) { setupHandler() = std::move(handler); }
@@ -146,15 +209,50 @@ void setPrintSetupHandler(PrintSetupHandler handler) { setupHandler() = std::mov
 bool chooseOutputFile(QWidget* parent)
 {
     QPrinter& printer = programPrinter();
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    confirmedFile().clear();
+    if (printer.outputFormat() != QPrinter::PdfFormat)
         return true;
+    // A PDF printer without a file yet (the system has no printer) starts
+    // the dialog in the home folder.
+    const QString proposed = printer.outputFileName().isEmpty() ? QDir::homePath() + QLatin1Char('/')
+                                                                 : absolutePrintFile(printer.outputFileName());
     const QString filter = localized("PDF-Dateien (*.pdf);;Alle Dateien (*)", "PDF files (*.pdf);;All files (*)");
-    const std::optional<QString> name = saveFileName(parent, filter, printer.outputFileName());
+    const std::optional<QString> name = saveFileName(parent, filter, proposed);
     if (!name)
         return false;
-    if (!name->isEmpty())
-        printer.setOutputFileName(*name);
+    if (name->isEmpty()) {
+        // No file chosen: nothing to print to.
+        setErrNumber(kCancelError);
+        return false;
+    }
+    const QString file = absolutePrintFile(*name);
+    printer.setOutputFileName(file);
+    // The save dialog asks before it accepts a file that exists.
+    if (QFileInfo::exists(file))
+        confirmedFile() = file;
     return true;
+}
+
+bool confirmOutputFile(QWidget* parent)
+{
+    QPrinter& printer = programPrinter();
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        confirmedFile().clear();
+        return true;
+    }
+    if (printer.outputFileName().isEmpty() && !chooseOutputFile(parent))
+        return false;
+    const QString file = makePrintFileAbsolute(printer);
+    const QString confirmed = std::exchange(confirmedFile(), QString());
+    if (file == confirmed || !QFileInfo::exists(file))
+        return true;
+    const QString question = localized("Die Datei\n%1\nbesteht bereits. Soll der Ausdruck sie ersetzen?",
+        "The file\n%1\nalready exists. Do you want the printout to replace it?")
+                                 .arg(QDir::toNativeSeparators(file));
+    if (msgBox(question, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+        return true;
+    setErrNumber(kCancelError);
+    return false;
 }
 
 QString printerDescription(const QPrinter& printer)

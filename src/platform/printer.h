@@ -28,7 +28,8 @@ QPrinter& programPrinter();
 
 // Tests and PDF output: a fresh printer that writes a PDF file at `path` for
 // every printout from now on (each printout replaces the file). An empty path
-// returns to a fresh printer on the system's default printer.
+// returns to a fresh printer on the system's default printer. A relative path,
+// like every printer file name, counts from the home folder.
 void setPrinterOutputFile(const QString& path);
 
 // Drops the program's printer and the choices made for it; the next use
@@ -38,9 +39,11 @@ void resetProgramPrinter();
 // The printer setup dialog in its print-setup form: printer (a PDF file is one
 // of them), and behind its Properties button paper size, paper source and
 // orientation; no page range, copies or other print options. The orientation
-// is preset to portrait. true: OK, the choice is now the program's printer.
-// false: the user cancelled; the program-wide error number is then 32755,
-// the cancel signal, and the printer is unchanged.
+// is preset to portrait. true: OK, the choice is now the program's printer;
+// a PDF file is named by its absolute path (a relative name counts from the
+// home folder), and the dialog's question before replacing a file that exists
+// is about that file. false: the user cancelled; the program-wide error
+// number is then 32755, the cancel signal, and the printer is unchanged.
 bool printSetup(QWidget* parent = nullptr);
 
 // Replaces the dialog of printSetup (tests): the handler gets the program's
@@ -51,11 +54,21 @@ void setPrintSetupHandler(PrintSetupHandler handler);
 
 // Before a printout that comes without the setup dialog: where the program's
 // printer is a PDF file, the save dialog asks for the file, proposing the
-// last one, and asks before replacing a file that exists; the answer becomes
-// the program's printer file. false: the user cancelled (the error number is
-// then 32755) and nothing is to be printed. A printer that is not a file asks
-// nothing.
+// last one (or the home folder where there is none yet, as on a system
+// without a printer), and asks before replacing a file that exists; the
+// answer, as an absolute path, becomes the program's printer file. false: the
+// user cancelled (the error number is then 32755) and nothing is to be
+// printed. A printer that is not a file asks nothing.
 bool chooseOutputFile(QWidget* parent);
+
+// Right before every printout, after the dialogs that chose the printer:
+// where the program's printer is a PDF file, a file without a name is asked
+// for as chooseOutputFile asks, and a file that exists is replaced only when
+// the user said so, once: in the dialog that chose it for this printout, or
+// else in a Yes/No question here. false: the user cancelled or said No (the
+// error number is then 32755) and nothing is to be printed; the printer keeps
+// its choices. A printer that is not a file asks nothing.
+bool confirmOutputFile(QWidget* parent);
 
 // A short description of where the printer prints (its name, or the PDF
 // file), for messages.

@@ -396,7 +396,8 @@ void step(F&& f)
 
 void FrmAusdruck::sPrint()
 {
-    // A printer that is a file: the user says which file first (Cancel prints nothing).
+    // A printer that is a file (also the PDF printer of a system without a
+    // printer): the user says which file first (Cancel prints nothing).
     if (!platform::chooseOutputFile(this))
         return;
     step([] {
@@ -427,6 +428,11 @@ void FrmAusdruck::sSetPrint()
 // each step going on past a failing one.
 void FrmAusdruck::printOnPaperOfChoice()
 {
+    // A printer that is a file: a file without a name is asked for, and a
+    // file that exists is replaced only when the user agreed (Cancel or No
+    // prints nothing).
+    if (!platform::confirmOutputFile(this))
+        return;
     QPrinter& printer = platform::programPrinter();
     int32_t left = 0, top = 0, width = 0, height = 0, right = 0, bottom = 0;
     step([&] { gsubGetPrintArea(printer, left, top, width, height, right, bottom, vbMillimeters); });

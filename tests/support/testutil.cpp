@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -471,6 +472,55 @@ void resetAll()
     platform::clearSaveFileNames();
     resetGlobals();
 }
+
+HomeAndCurrentFolder::HomeAndCurrentFolder()
+    : m_oldHome(qgetenv("HOME"))
+    , m_oldCurrent(QDir::currentPath())
+    , m_home(tempDir())
+    , m_current(tempDir())
+{
+    qputenv("HOME", QFile::encodeName(m_home));
+    QDir::setCurrent(m_current);
+}
+
+HomeAndCurrentFolder::~HomeAndCurrentFolder()
+{
+    QDir::setCurrent(m_oldCurrent);
+    qputenv("HOME", m_oldHome);
+}
+
+struct ModalAnswerer::State {
+    std::function<void(QWidget*)> act;
+    QTimer timer;
+    std::vector<QPointer<QWidget>> handled;
+};
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> act)
+    : m_state(std::make_unique<State>())
+{
+    m_state->act = std::move(act);
+    m_state->timer.setInterval(5);
+    State* state = m_state.get();
+    QObject::connect(&state->timer, &QTimer::timeout, [state] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        for (const QPointer<QWidget>& done : state->handled)
+            if (done == modal)
+                return;
+        state->handled.emplace_back(modal);
+        // Handed on from a call of its own: a timer does not fire again while
+        // its handler runs, and `act` may open the next modal window and wait
+        // inside it.
+        QTimer::singleShot(0, modal, [state, window = QPointer<QWidget>(modal)] {
+            if (window)
+                state->act(window);
+        });
+    });
+    m_state->timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
 
 QString shownMessages()
 {

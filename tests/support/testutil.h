@@ -228,6 +228,39 @@ private:
     bool m_ready = false;
 };
 
+// The home folder and the current folder of the process set to two new, empty
+// folders while the guard lives, so a relative file name means a different
+// file depending on which of the two it is taken from.
+class HomeAndCurrentFolder {
+public:
+    HomeAndCurrentFolder();
+    ~HomeAndCurrentFolder();
+    HomeAndCurrentFolder(const HomeAndCurrentFolder&) = delete;
+    HomeAndCurrentFolder& operator=(const HomeAndCurrentFolder&) = delete;
+    const QString& home() const { return m_home; }
+    const QString& current() const { return m_current; }
+
+private:
+    QByteArray m_oldHome;
+    QString m_oldCurrent, m_home, m_current;
+};
+
+// While the guard lives, every modal window that comes up (a dialog, a
+// message box, also one opened from inside another) is handed to `act` once,
+// from the event loop a few milliseconds after it shows, so a test answers
+// dialogs that follow or nest in each other as a user would.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> act);
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 // The messages shown so far, "title: text" one a line (for failure output).
 QString shownMessages();
 // Clears the message log and the shared state, closes every loaded form.
