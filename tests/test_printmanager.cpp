@@ -833,6 +833,9 @@ TEST_F(PrintManager, EveryLineIsPrintedInsideThePrintableAreaOfAnyPaper)
             testutil::setPaper(p, paper);
             return true;
         });
+        // A fresh file each time, so that no question about replacing the
+        // last one comes between the two questions answered here.
+        QFile::remove(m_pdf);
         platform::MessageBox::clearShown();
         platform::MessageBox::setNextAnswer(platform::vbYes);
         platform::MessageBox::setNextAnswer(letterhead ? platform::vbYes : platform::vbNo);
