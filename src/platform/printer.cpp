@@ -64,11 +64,6 @@ QString makePrintFileAbsolute(QPrinter& printer)
     return file;
 }
 
-QString localized(const char* german, const char* english)
-{
-    return currentBuild() == Build::German ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 // A new printer with the choices of `from`: where it prints, the paper and
 // its layout, the resolution and the job options.
 std::unique_ptr<QPrinter> freshPrinter(const QPrinter& from)

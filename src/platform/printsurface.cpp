@@ -65,20 +65,23 @@ double averageCharWidth(const QFont& font, const QPaintDevice* device)
     return sum / 1000.0;
 }
 
-PrintSurface::PrintSurface(QPainter& painter)
-    : m_painter(&painter)
+PrintSurface::PrintSurface(QPainter* painter, const QPaintDevice* device)
+    : m_painter(painter)
+    , m_device(device)
 {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10.0);
     setScaleWidth(0.0, 0.0);
 }
 
-PrintSurface::PrintSurface(const QPaintDevice& device)
-    : m_device(&device)
+PrintSurface::PrintSurface(QPainter& painter)
+    : PrintSurface(&painter, nullptr)
 {
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPointSizeF(10.0);
-    setScaleWidth(0.0, 0.0);
+}
+
+PrintSurface::PrintSurface(const QPaintDevice& device)
+    : PrintSurface(nullptr, &device)
+{
 }
 
 const QPaintDevice* PrintSurface::device() const { return m_painter ? m_painter->device() : m_device; }

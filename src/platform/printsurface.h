@@ -154,6 +154,7 @@ public:
     double rightmostX() const { return m_rightmost; }
 
 private:
+    PrintSurface(QPainter* painter, const QPaintDevice* device);
     const QPaintDevice* device() const;
     double columnPx() const;
     void checkActive() const;

@@ -107,6 +107,11 @@ void setBuild(Build build)
     g_build = build;
     useQtTranslations(build);
 }
+QString localized(const char* german, const char* english)
+{
+    return currentBuild() == Build::German ? QString::fromUtf8(german) : QString::fromUtf8(english);
+}
+
 Build currentBuild() { return g_build; }
 
 VersionInfo programVersion()

@@ -21,6 +21,9 @@ enum class Build { German, English };
 // build is selected until this is called.
 void setBuild(Build build);
 Build currentBuild();
+// One of two texts by the build's language: the platform layer's own
+// messages, which have no number in the string table.
+QString localized(const char* german, const char* english);
 
 struct VersionInfo {
     int major = 2002;

@@ -111,11 +111,6 @@ QString writeFailureText(const QString& path, const QString& reason)
 
 namespace {
 
-QString localized(const char* german, const char* english)
-{
-    return currentBuild() == Build::German ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 QString systemReason(int error) { return qt_error_string(error); }
 
 // As many links as the system follows on one name before it calls it a loop.
